@@ -1,0 +1,27 @@
+#include "platform/core/CallBinding.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/runtime/CallSafely.h"
+
+namespace fen {
+
+void CallBinding::invoke() const {
+    GameObject* object = target.get();
+    const ComponentType* type = ComponentRegistry::find(component);
+    const MethodInfo* info = type ? type->findMethod(method) : nullptr;
+    Component* receiver = nullptr;
+    if (object && type)
+        for (const auto& c : object->components())
+            if (type->isInstance(*c)) {
+                receiver = c.get();
+                break;
+            }
+    if (!receiver || !info) {
+        Log::error("Missing click target " + component + "." + method);
+        return;
+    }
+    callSafely(*receiver, method.c_str(), [&] { info->call(*receiver, argument); });
+}
+
+}  // namespace fen

@@ -1,0 +1,65 @@
+#pragma once
+// ComponentRegistry: every component class, by name, with its reflected fields and operations.
+// Game components register themselves with FEN_REGISTER_COMPONENT in their .cpp; engine types are
+// registered by registerEngineTypes().
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/TypeNames.h"
+
+namespace fen {
+
+class ComponentType {
+public:
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> create;
+    // True for components of this class or a class derived from it.
+    std::function<bool(const Component&)> isInstance;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+
+    const FieldInfo* findField(std::string_view fieldName) const;
+    const MethodInfo* findMethod(std::string_view methodName) const;
+};
+
+class ComponentRegistry {
+public:
+    template <class T>
+    static void add(std::string name) {
+        auto type = std::make_unique<ComponentType>();
+        type->name = name;
+        type->type = typeid(T);
+        type->create = [] { return std::make_unique<T>(); };
+        type->isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        Reflection<T> r(type->fields, type->methods);
+        T::reflect(r);
+        TypeNames::add(typeid(T), name);
+        insert(std::move(type));
+    }
+
+    static const ComponentType* find(std::string_view name);
+    static const ComponentType* find(std::type_index type);
+    static std::vector<const ComponentType*> all();
+    static std::unique_ptr<Component> create(const ComponentType& type);
+
+private:
+    static void insert(std::unique_ptr<ComponentType> type);
+};
+
+// Registers every engine component type once (idempotent).
+void registerEngineTypes();
+
+}  // namespace fen
+
+#define FEN_REGISTER_COMPONENT(T)                                               \
+    namespace {                                                                 \
+    [[maybe_unused]] const bool fenRegistered##T = (::fen::ComponentRegistry::add<T>(#T), true); \
+    }

@@ -1,0 +1,66 @@
+#pragma once
+// Object is the root of everything a scene or the asset table holds: game objects, components and
+// assets. Each one carries a life token so that a Ref to it reads as null once it is gone, which is
+// how scheduled calls, routines and reference fields survive an object destroyed under them.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace fen {
+
+class Object {
+public:
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() = default;
+
+    // Expires when this object is deleted.
+    std::weak_ptr<const bool> lifeToken() const { return life; }
+
+    // The name shown in messages and read by `.name`.
+    virtual std::string displayName() const = 0;
+
+private:
+    std::shared_ptr<const bool> life = std::make_shared<const bool>(true);
+};
+
+// Thrown when game code follows a reference that is unset or whose object is gone; the engine
+// catches it around every call it makes into a component and logs it, as a missing reference.
+class MissingReference : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A non-owning reference that reads as null once its object has been deleted.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) : ptr(object) {
+        if (object) life = object->lifeToken();
+    }
+    template <class U>
+    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+
+    T* get() const { return ptr && !life.expired() ? ptr : nullptr; }
+    T& operator*() const { return *checked(); }
+    T* operator->() const { return checked(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& other) const { return get() == other.get(); }
+    bool operator==(const T* other) const { return get() == other; }
+
+private:
+    T* checked() const {
+        T* object = get();
+        if (!object) throw MissingReference("a reference that is not set (or whose object is gone) was used");
+        return object;
+    }
+
+    T* ptr = nullptr;
+    std::weak_ptr<const bool> life;
+};
+
+}  // namespace fen

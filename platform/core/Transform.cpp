@@ -1,0 +1,113 @@
+#include "platform/core/Transform.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/GameObject.h"
+
+namespace fen {
+
+namespace {
+
+float wrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    if (wrapped >= 360.0f - 1e-4f) wrapped = 0.0f;
+    return wrapped;
+}
+
+}  // namespace
+
+Transform* Transform::parent() const {
+    GameObject* up = owner.parent();
+    return up ? &up->transform() : nullptr;
+}
+
+glm::mat4 Transform::localMatrix() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
+    m *= glm::mat4_cast(localRotation);
+    return glm::scale(m, localScale);
+}
+
+glm::mat4 Transform::localToWorld() const {
+    const Transform* up = parent();
+    return up ? up->localToWorld() * localMatrix() : localMatrix();
+}
+
+glm::vec3 Transform::position() const {
+    const Transform* up = parent();
+    return up ? up->transformPoint(localPosition) : localPosition;
+}
+
+void Transform::setPosition(const glm::vec3& world) {
+    const Transform* up = parent();
+    localPosition = up ? up->inverseTransformPoint(world) : world;
+}
+
+glm::quat Transform::rotation() const {
+    const Transform* up = parent();
+    return up ? up->rotation() * localRotation : localRotation;
+}
+
+void Transform::setRotation(const glm::quat& world) {
+    const Transform* up = parent();
+    localRotation = up ? glm::normalize(glm::inverse(up->rotation()) * world) : world;
+}
+
+glm::vec3 Transform::eulerAngles() const { return toEuler(rotation()); }
+void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(fromEuler(degrees)); }
+glm::vec3 Transform::localEulerAngles() const { return toEuler(localRotation); }
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation = fromEuler(degrees); }
+
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
+
+glm::vec3 Transform::lossyScale() const {
+    const Transform* up = parent();
+    return up ? up->lossyScale() * localScale : localScale;
+}
+
+glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+}
+
+void Transform::lookAt(const glm::vec3& target) {
+    glm::vec3 to = target - position();
+    float flat = std::sqrt(to.x * to.x + to.z * to.z);
+    if (flat < 1e-6f && std::fabs(to.y) < 1e-6f) return;
+    float yaw = glm::degrees(std::atan2(to.x, to.z));
+    float pitch = glm::degrees(std::atan2(-to.y, flat));
+    setRotation(fromEuler({pitch, yaw, 0.0f}));
+}
+
+glm::quat Transform::fromEuler(const glm::vec3& degrees) {
+    glm::vec3 r = glm::radians(degrees);
+    glm::quat yaw = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    glm::quat pitch = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    glm::quat roll = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return yaw * pitch * roll;
+}
+
+glm::vec3 Transform::toEuler(const glm::quat& rotation) {
+    // With R = Ry * Rx * Rz: R[1][2] = -sin x, R[0][2] / R[2][2] give y, R[1][0] / R[1][1] give z
+    // (row, column); glm matrices are indexed [column][row].
+    glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    float sinX = glm::clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sinX);
+    float y;
+    float z;
+    if (std::fabs(sinX) < 0.99999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0.0f;
+    }
+    return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
+}
+
+}  // namespace fen

@@ -1,0 +1,63 @@
+#include "platform/runtime/Log.h"
+
+#include <iostream>
+#include <mutex>
+
+namespace fen {
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    bool echo = true;
+    bool recording = false;
+    std::vector<std::string> recorded;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+void write(std::string_view line) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.echo) std::cerr << line << '\n';
+    if (s.recording) s.recorded.emplace_back(line);
+}
+
+}  // namespace
+
+void Log::info(std::string_view line) { write(line); }
+void Log::warning(std::string_view line) { write(line); }
+void Log::error(std::string_view line) { write(line); }
+
+void Log::setEcho(bool toStandardError) {
+    std::lock_guard lock(state().mutex);
+    state().echo = toStandardError;
+}
+
+void Log::setRecording(bool keepLines) {
+    std::lock_guard lock(state().mutex);
+    state().recording = keepLines;
+}
+
+std::size_t Log::count(std::string_view text) {
+    std::lock_guard lock(state().mutex);
+    std::size_t n = 0;
+    for (const auto& line : state().recorded)
+        if (line.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+std::vector<std::string> Log::lines() {
+    std::lock_guard lock(state().mutex);
+    return state().recorded;
+}
+
+void Log::clear() {
+    std::lock_guard lock(state().mutex);
+    state().recorded.clear();
+}
+
+}  // namespace fen

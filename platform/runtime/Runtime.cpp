@@ -1,0 +1,207 @@
+#include "platform/runtime/Runtime.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Time.h"
+
+namespace fen {
+
+namespace {
+
+using CloneMap = std::unordered_map<const Object*, Object*>;
+
+void cloneStructure(const GameObject& original, GameObject& copy, CloneMap& map) {
+    map[&original] = &copy;
+    copy.tag = original.tag;
+    copy.layer = original.layer;
+    copy.transform().localPosition = original.transform().localPosition;
+    copy.transform().localRotation = original.transform().localRotation;
+    copy.transform().localScale = original.transform().localScale;
+    copy.setActive(original.activeSelf());
+    for (const auto& part : original.components()) {
+        const ComponentType* type = part->componentType();
+        if (!type) {
+            Log::error("Cannot copy an unregistered component of " + original.path());
+            continue;
+        }
+        Component& made = copy.addComponent(ComponentRegistry::create(*type));
+        made.setEnabled(part->enabled());
+        map[part.get()] = &made;
+    }
+    for (std::size_t i = 0; i < original.childCount(); ++i) {
+        const GameObject& child = *original.child(i);
+        cloneStructure(child, copy.createChild(child.name), map);
+    }
+}
+
+// References into the copied tree point at the copies; references outside it stay as they are.
+Value remap(const Value& v, const CloneMap& map) {
+    if (v.isObject()) {
+        auto it = map.find(v.asObject());
+        return it != map.end() ? Value(it->second) : v;
+    }
+    if (v.isArray()) {
+        Value::Array items;
+        for (const auto& e : v.asArray()) items.push_back(remap(e, map));
+        return Value(std::move(items));
+    }
+    return v;
+}
+
+void copyFields(const CloneMap& map) {
+    for (const auto& [from, to] : map) {
+        const auto* source = dynamic_cast<const Component*>(from);
+        if (!source) continue;
+        auto* target = static_cast<Component*>(to);
+        for (const auto& field : source->componentType()->fields) {
+            if (field.isStatic) continue;
+            try {
+                field.set(*target, remap(field.get(*source), map));
+            } catch (const std::exception& e) {
+                Log::error("Copying " + source->displayName() + "." + field.name + ": " + e.what());
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int Runtime::buildIndexOf(std::string_view name) {
+    for (std::size_t i = 0; i < buildList.size(); ++i)
+        if (buildList[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+Runtime::Runtime(SceneBuilder sceneBuilder) : builder(std::move(sceneBuilder)) { active = this; }
+
+Runtime::~Runtime() {
+    calls.clear();
+    routineRunner.clear();
+    scene.reset();
+    if (commitStep) commitStep();
+    if (active == this) active = nullptr;
+}
+
+Runtime& Runtime::current() {
+    if (!active) throw std::logic_error("no engine runtime is running");
+    return *active;
+}
+
+void Runtime::loadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList.size())) {
+        Log::error("No scene with build index " + std::to_string(buildIndex));
+        return;
+    }
+    pendingLoad = buildIndex;
+}
+
+void Runtime::loadScene(std::string_view name) {
+    int index = buildIndexOf(name);
+    if (index < 0) {
+        Log::error("No scene named " + std::string(name));
+        return;
+    }
+    pendingLoad = index;
+}
+
+void Runtime::frame(float seconds) {
+    Time::beginFrame(seconds);
+    Clock::advance(seconds);
+    applySceneLoad();
+    calls.admitScheduled();
+    if (!scene) return;
+    runStarts();
+    if (physicsStep) physicsStep();
+    runUpdates();
+    calls.runDue(Time::time());
+    routineRunner.resumeDue();
+    runLateUpdates();
+    if (renderStep) renderStep();
+    if (scene) scene->destroyDue(Time::time());
+    if (commitStep) commitStep();
+}
+
+void Runtime::applySceneLoad() {
+    if (!pendingLoad) return;
+    int index = *pendingLoad;
+    pendingLoad.reset();
+    calls.clear();
+    routineRunner.clear();
+    scene.reset();
+    // Whatever the old scene scheduled while it was torn down goes with it.
+    calls.clear();
+    routineRunner.clear();
+    if (commitStep) commitStep();
+    auto next = std::make_unique<Scene>(index, std::string(buildList[index]));
+    next->beginBuild();
+    builder(*next);
+    next->endBuild();
+    scene = std::move(next);
+    scene->wakeAll();
+}
+
+void Runtime::runStarts() {
+    const auto& ordered = scene->orderedComponents();
+    for (std::size_t i = 0, n = ordered.size(); i < n; ++i) {
+        Component* c = ordered[i];
+        if (!c || !c->isLive() || c->hasStarted()) continue;
+        c->started = true;
+        callSafely(*c, "start", [c] { c->start(); });
+    }
+}
+
+void Runtime::runUpdates() {
+    const auto& ordered = scene->orderedComponents();
+    for (std::size_t i = 0, n = ordered.size(); i < n; ++i) {
+        Component* c = ordered[i];
+        if (!c || !c->isLive()) continue;
+        // Live since the start step (activated mid-frame): its start() comes first.
+        if (!c->hasStarted()) {
+            c->started = true;
+            callSafely(*c, "start", [c] { c->start(); });
+            if (!c->isLive()) continue;
+        }
+        callSafely(*c, "update", [c] { c->update(); });
+    }
+}
+
+void Runtime::runLateUpdates() {
+    const auto& ordered = scene->orderedComponents();
+    for (std::size_t i = 0, n = ordered.size(); i < n; ++i) {
+        Component* c = ordered[i];
+        if (c && c->isLive() && c->hasStarted()) callSafely(*c, "lateUpdate", [c] { c->lateUpdate(); });
+    }
+}
+
+void Runtime::schedule(Component& target, std::string_view method, float delay) {
+    const ComponentType* type = target.componentType();
+    const MethodInfo* info = type ? type->findMethod(method) : nullptr;
+    if (!info || info->hasArgument) {
+        Log::error("Trying to invoke method " + target.typeName() + "." + std::string(method) +
+                   " which does not exist or takes an argument");
+        return;
+    }
+    calls.schedule(target, *info, Time::time() + delay);
+}
+
+GameObject& Runtime::instantiate(const GameObject& original, GameObject* parent) {
+    Scene& into = *scene;
+    into.beginBuild();
+    GameObject& copy = parent ? parent->createChild(original.name) : into.createRoot(original.name);
+    CloneMap map;
+    cloneStructure(original, copy, map);
+    copyFields(map);
+    into.endBuild();
+    into.wake(copy);
+    return copy;
+}
+
+void Runtime::destroy(Object& target, float delay) {
+    if (scene) scene->markForDestroy(target, Time::time() + delay);
+}
+
+}  // namespace fen
