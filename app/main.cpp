@@ -1,1 +1,37 @@
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "app/HeadlessRunner.h"
+#include "app/SceneCheck.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/prefs/StoreFolderError.h"
+
+int main(int argc, char** argv) {
+    using namespace fen;
+    auto parsed = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (auto* problem = std::get_if<std::string>(&parsed)) {
+        std::cerr << *problem << '\n';
+        return 2;
+    }
+    const CommandLine& line = std::get<CommandLine>(parsed);
+    try {
+        switch (line.mode) {
+            case CommandLine::Mode::Help: std::cout << CommandLine::usage(); return 0;
+            case CommandLine::Mode::Version: std::cout << "fenhollow " FENHOLLOW_VERSION "\n"; return 0;
+            case CommandLine::Mode::CheckScenes: return SceneCheck::run(GameSession::assetsFolder(), std::cout);
+            case CommandLine::Mode::Scripts:
+                std::cerr << "fenhollow: the console is not built yet\n";
+                return 2;
+            case CommandLine::Mode::Play:
+            case CommandLine::Mode::Headless:
+                return HeadlessRunner::run(resolveDataFolder(line.dataDir), line.dt.value_or(1.0 / 60.0), line.seconds);
+        }
+    } catch (const StoreFolderError& e) {
+        std::cerr << "fenhollow: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

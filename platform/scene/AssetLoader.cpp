@@ -32,31 +32,32 @@ std::unique_ptr<Asset> makeMaterial(const nlohmann::json& entry) {
 void AssetLoader::addKind(std::string kind, Maker maker) { makers()[std::move(kind)] = std::move(maker); }
 
 std::vector<SceneError> AssetLoader::loadOnce(const std::filesystem::path& assetsFolder) {
-    static bool loaded = false;
-    static std::vector<SceneError> problems;
-    if (loaded) return problems;
-    loaded = true;
+    static std::map<std::filesystem::path, std::vector<SceneError>> loadedFolders;
+    auto [slot, first] = loadedFolders.try_emplace(assetsFolder);
+    std::vector<SceneError>& problems = slot->second;
+    if (!first) return problems;
     makers().try_emplace("Material", makeMaterial);
     const auto file = assetsFolder / "assets.json";
+    if (!std::filesystem::exists(file)) return problems;
     std::ifstream in(file);
     if (!in) return problems = {{file.string(), "", "", "cannot be read"}};
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(in);
     } catch (const std::exception& e) {
-        return problems = {{file.string(), "", "", e.what()}};
+        return problems = {{"assets/assets.json", "", "", e.what()}};
     }
     for (const auto& [kind, entries] : doc.items()) {
         auto maker = makers().find(kind);
         if (maker == makers().end()) {
-            problems.push_back({file.string(), kind, "", "unknown asset kind"});
+            problems.push_back({"assets/assets.json", kind, "", "unknown asset kind"});
             continue;
         }
         for (const auto& entry : entries) {
             try {
                 AssetTable::add(maker->second(entry));
             } catch (const std::exception& e) {
-                problems.push_back({file.string(), kind, entry.value("name", "?"), e.what()});
+                problems.push_back({"assets/assets.json", kind, entry.value("name", "?"), e.what()});
             }
         }
     }

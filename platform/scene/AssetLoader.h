@@ -22,7 +22,8 @@ public:
     using Maker = std::function<std::unique_ptr<Asset>(const nlohmann::json& entry)>;
     static void addKind(std::string kind, Maker maker);
 
-    // Loads the asset file into the asset table (once per run); returns the problems found.
+    // Loads the folder's asset file into the asset table (once per folder and run); returns the
+    // problems found. A folder without an asset file has no assets.
     static std::vector<SceneError> loadOnce(const std::filesystem::path& assetsFolder);
 };
 

@@ -1,0 +1,85 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace fen {
+
+namespace {
+
+std::optional<double> positiveNumber(const std::string& text, bool zeroAllowed) {
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (value < 0.0 || (value == 0.0 && !zeroAllowed)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+const char* CommandLine::usage() {
+    return "usage: fenhollow [options]\n"
+           "  (no mode)            play the game (headless until the window arrives)\n"
+           "  --headless           run the game from the main menu with a fixed step, printing the log\n"
+           "  --seconds S          stop a headless run after S seconds of game time (as fast as it can)\n"
+           "  --script FILE        run a scenario script (repeatable); see the console guide\n"
+           "  --check-scenes       load every scene and prefab and report every error\n"
+           "  --data-dir DIR       keep the store and the analytics log in DIR\n"
+           "  --dt S               fixed frame step in seconds (default 1/60, scripts 1/64)\n"
+           "  --window             run the scripts in a window\n"
+           "  --help, --version\n";
+}
+
+std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std::string>& args) {
+    CommandLine line;
+    std::optional<Mode> chosen;
+    auto choose = [&](Mode mode, const std::string& flag) -> std::optional<std::string> {
+        if (chosen && *chosen != mode) return "fenhollow: " + flag + " cannot be combined with the other mode given";
+        chosen = mode;
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        std::optional<std::string> problem;
+        if (arg == "--help" || arg == "-h") {
+            problem = choose(Mode::Help, arg);
+        } else if (arg == "--version") {
+            problem = choose(Mode::Version, arg);
+        } else if (arg == "--headless") {
+            problem = choose(Mode::Headless, arg);
+        } else if (arg == "--check-scenes") {
+            problem = choose(Mode::CheckScenes, arg);
+        } else if (arg == "--window") {
+            line.window = true;
+        } else if (arg == "--script") {
+            auto file = value();
+            if (!file) return "fenhollow: --script needs a file";
+            line.scripts.emplace_back(*file);
+            problem = choose(Mode::Scripts, arg);
+        } else if (arg == "--data-dir") {
+            auto dir = value();
+            if (!dir || dir->empty()) return "fenhollow: --data-dir needs a folder";
+            line.dataDir = *dir;
+        } else if (arg == "--seconds" || arg == "--dt") {
+            auto text = value();
+            if (!text) return "fenhollow: " + arg + " needs a number of seconds";
+            auto number = positiveNumber(*text, arg == "--dt");
+            if (!number) return "fenhollow: " + arg + " " + *text + " is not a valid number of seconds";
+            (arg == "--dt" ? line.dt : line.seconds) = *number;
+        } else {
+            return "fenhollow: unknown argument " + arg + " (see fenhollow --help)";
+        }
+        if (problem) return *problem;
+    }
+    line.mode = chosen.value_or(Mode::Play);
+    if (line.seconds && line.mode != Mode::Headless && line.mode != Mode::Play)
+        return "fenhollow: --seconds only applies to a headless run";
+    if (line.window && line.mode != Mode::Scripts) return "fenhollow: --window only applies to --script";
+    return line;
+}
+
+}  // namespace fen

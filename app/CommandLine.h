@@ -1,0 +1,27 @@
+#pragma once
+// CommandLine: what the fenhollow executable was asked to do.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace fen {
+
+struct CommandLine {
+    enum class Mode { Play, Headless, Scripts, CheckScenes, Help, Version };
+
+    Mode mode = Mode::Play;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<double> dt;
+    std::vector<std::filesystem::path> scripts;
+    bool window = false;
+
+    // The parsed command line, or one line naming the argument that is wrong.
+    static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);
+    static const char* usage();
+};
+
+}  // namespace fen

@@ -1,0 +1,51 @@
+#include "app/GameSession.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/prefs/Prefs.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Time.h"
+#include "platform/services/Services.h"
+
+namespace fen {
+
+std::filesystem::path GameSession::assetsFolder() {
+    const char* overridden = std::getenv("FENHOLLOW_ASSETS");
+    return overridden && *overridden ? std::filesystem::path(overridden) : std::filesystem::path(FENHOLLOW_ASSETS_DIR);
+}
+
+GameSession::GameSession(const Options& options)
+    : store(PrefsStore::open(options.dataFolder, std::cerr)), loader(assetsFolder()) {
+    Log::setEcho(options.echoLog);
+    Log::setRecording(options.recordLog);
+    Prefs::use(store.get());
+    Services::analytics().setErrorSink([](std::string line) { Log::error(line); });
+    Services::analytics().setOutputFile(options.dataFolder / "analytics.jsonl");
+    Services::links().setErrorSink([](std::string line) { Log::error(line); });
+    Time::reset();
+    engine = std::make_unique<Runtime>([this](Scene& scene) {
+        auto errors = loader.build(scene, scene.name());
+        if (!errors.empty()) throw SceneLoadError(errors.front().format());
+    });
+    engine->setCommitStep([this] { commitStore(); });
+}
+
+GameSession::~GameSession() {
+    engine.reset();
+    Services::analytics().waitForPendingChecks();
+    Services::analytics().flush();
+    commitStore();
+    Prefs::use(nullptr);
+}
+
+void GameSession::commitStore() {
+    if (!store->hasPendingWrites()) return;
+    try {
+        store->commit();
+    } catch (const std::exception& e) {
+        Log::error(std::string("The preferences could not be saved: ") + e.what());
+    }
+}
+
+}  // namespace fen

@@ -1,0 +1,45 @@
+#pragma once
+// GameSession: one run of the game on the engine: the data folder's store, the services wired to it
+// and the log, and the runtime whose scenes come from the asset files. The window runner, the
+// headless runner and the console each run the game through one session.
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/prefs/PrefsStore.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/SceneLoader.h"
+
+namespace fen {
+
+class GameSession {
+public:
+    struct Options {
+        std::filesystem::path dataFolder;
+        bool echoLog = true;
+        bool recordLog = false;
+    };
+
+    // Opens the store (throws StoreFolderError when the folder is unusable) and makes the runtime current.
+    explicit GameSession(const Options& options);
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+    // Unloads the scene and commits the store.
+    ~GameSession();
+
+    Runtime& runtime() { return *engine; }
+    PrefsStore& prefs() { return *store; }
+    void frame(float seconds) { engine->frame(seconds); }
+
+    // The assets folder: $FENHOLLOW_ASSETS if set, else the one the game was built with.
+    static std::filesystem::path assetsFolder();
+
+private:
+    void commitStore();
+
+    std::unique_ptr<PrefsStore> store;
+    SceneLoader loader;
+    std::unique_ptr<Runtime> engine;
+};
+
+}  // namespace fen
