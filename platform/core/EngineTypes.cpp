@@ -1,4 +1,10 @@
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Light.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/core/Material.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -16,6 +22,7 @@ void registerEngineTypes() {
     done = true;
     TypeNames::add(typeid(GameObject), "GameObject");
     TypeNames::add(typeid(Material), "Material");
+    TypeNames::add(typeid(AudioClip), "AudioClip");
     ComponentRegistry::add<Canvas>("Canvas");
     ComponentRegistry::add<RectTransform>("RectTransform");
     ComponentRegistry::add<Text>("Text");
@@ -23,6 +30,12 @@ void registerEngineTypes() {
     ComponentRegistry::add<Button>("Button");
     ComponentRegistry::add<InputField>("InputField");
     ComponentRegistry::add<EventTrigger>("EventTrigger");
+    ComponentRegistry::add<Animator>("Animator");
+    ComponentRegistry::add<AudioSource>("AudioSource");
+    ComponentRegistry::add<Light>("Light");
+    ComponentRegistry::add<Renderer>("Renderer");
+    ComponentRegistry::add<Camera>("Camera");
+    ComponentRegistry::add<Rigidbody>("Rigidbody");
 }
 
 }  // namespace fen

@@ -94,6 +94,16 @@ public:
         return *this;
     }
 
+    // A field that can be read but not set (a derived value, a count).
+    template <class M>
+    Reflection& readOnly(std::string name, std::function<M(const T&)> getter) {
+        FieldInfo info{name, fieldTypeOf<M>(), {}, {}, false};
+        info.get = [getter](const Component& c) { return toValue(getter(static_cast<const T&>(c))); };
+        info.set = [name](Component&, const Value&) { throw FieldError(name + " is read-only"); };
+        fields.push_back(std::move(info));
+        return *this;
+    }
+
     template <class R, class B>
     Reflection& method(std::string name, R (B::*fn)()) {
         MethodInfo info{std::move(name), false, {}, {}};

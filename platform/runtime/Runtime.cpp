@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/graphics/RenderSettings.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
@@ -136,6 +137,7 @@ void Runtime::applySceneLoad() {
     calls.clear();
     routineRunner.clear();
     if (commitStep) commitStep();
+    RenderSettings::reset();
     auto next = std::make_unique<Scene>(index, std::string(buildList[index]));
     next->beginBuild();
     builder(*next);

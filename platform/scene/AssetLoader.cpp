@@ -1,9 +1,11 @@
 #include "platform/scene/AssetLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
 #include "platform/core/AssetTable.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Material.h"
 
 namespace fen {
@@ -27,9 +29,51 @@ std::unique_ptr<Asset> makeMaterial(const nlohmann::json& entry) {
     return material;
 }
 
+std::unique_ptr<Asset> makeClip(const nlohmann::json& entry) {
+    auto clip = std::make_unique<AudioClip>(entry.at("name").get<std::string>());
+    clip->synth = entry.value("synth", std::string());
+    clip->file = entry.value("file", std::string());
+    clip->length = entry.value("length", 1.0f);
+    return clip;
+}
+
 }  // namespace
 
 void AssetLoader::addKind(std::string kind, Maker maker) { makers()[std::move(kind)] = std::move(maker); }
+
+namespace {
+
+void loadFile(const std::filesystem::path& file, std::vector<SceneError>& problems) {
+    const std::string shown = "assets/library/" + file.filename().string();
+    std::ifstream in(file);
+    if (!in) {
+        problems.push_back({shown, "", "", "cannot be read"});
+        return;
+    }
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(in);
+    } catch (const std::exception& e) {
+        problems.push_back({shown, "", "", e.what()});
+        return;
+    }
+    for (const auto& [kind, entries] : doc.items()) {
+        auto maker = makers().find(kind);
+        if (maker == makers().end()) {
+            problems.push_back({shown, kind, "", "unknown asset kind"});
+            continue;
+        }
+        for (const auto& entry : entries) {
+            try {
+                AssetTable::add(maker->second(entry));
+            } catch (const std::exception& e) {
+                problems.push_back({shown, kind, entry.value("name", "?"), e.what()});
+            }
+        }
+    }
+}
+
+}  // namespace
 
 std::vector<SceneError> AssetLoader::loadOnce(const std::filesystem::path& assetsFolder) {
     static std::map<std::filesystem::path, std::vector<SceneError>> loadedFolders;
@@ -37,30 +81,13 @@ std::vector<SceneError> AssetLoader::loadOnce(const std::filesystem::path& asset
     std::vector<SceneError>& problems = slot->second;
     if (!first) return problems;
     makers().try_emplace("Material", makeMaterial);
-    const auto file = assetsFolder / "assets.json";
-    if (!std::filesystem::exists(file)) return problems;
-    std::ifstream in(file);
-    if (!in) return problems = {{file.string(), "", "", "cannot be read"}};
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const std::exception& e) {
-        return problems = {{"assets/assets.json", "", "", e.what()}};
-    }
-    for (const auto& [kind, entries] : doc.items()) {
-        auto maker = makers().find(kind);
-        if (maker == makers().end()) {
-            problems.push_back({"assets/assets.json", kind, "", "unknown asset kind"});
-            continue;
-        }
-        for (const auto& entry : entries) {
-            try {
-                AssetTable::add(maker->second(entry));
-            } catch (const std::exception& e) {
-                problems.push_back({"assets/assets.json", kind, entry.value("name", "?"), e.what()});
-            }
-        }
-    }
+    makers().try_emplace("AudioClip", makeClip);
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(assetsFolder / "library", ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) loadFile(file, problems);
     return problems;
 }
 

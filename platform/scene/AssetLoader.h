@@ -1,5 +1,5 @@
 #pragma once
-// AssetLoader: reads assets/assets.json into the asset table. The file lists assets by kind:
+// AssetLoader: reads every assets/library/*.json into the asset table. A file lists assets by kind:
 //   { "Material": [ { "name": "SkyDay", "color": [0.5, 0.7, 1, 1], "texture": "sky_day" } ],
 //     "AudioClip": [ ... ] }
 // Each kind is built by a maker registered for it, so later engine pieces add their own kinds.
@@ -22,8 +22,8 @@ public:
     using Maker = std::function<std::unique_ptr<Asset>(const nlohmann::json& entry)>;
     static void addKind(std::string kind, Maker maker);
 
-    // Loads the folder's asset file into the asset table (once per folder and run); returns the
-    // problems found. A folder without an asset file has no assets.
+    // Loads the folder's asset files into the asset table (once per folder and run); returns the
+    // problems found.
     static std::vector<SceneError> loadOnce(const std::filesystem::path& assetsFolder);
 };
 

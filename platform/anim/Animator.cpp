@@ -1,0 +1,20 @@
+#include "platform/anim/Animator.h"
+
+namespace fen {
+
+void Animator::awake() {
+    for (const auto& name : parameters) values.try_emplace(name, false);
+}
+
+void Animator::SetBool(const std::string& name, bool value) { values[name] = value; }
+
+bool Animator::GetBool(std::string_view name) const {
+    auto it = values.find(name);
+    return it != values.end() && it->second;
+}
+
+bool Animator::hasParameter(std::string_view name) const { return values.contains(name); }
+
+void Animator::reflect(Reflection<Animator>& r) { r.field("parameters", &Animator::parameters); }
+
+}  // namespace fen

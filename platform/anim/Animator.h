@@ -1,0 +1,32 @@
+#pragma once
+// Animator: plays an object's animations from named bool parameters ("Moving", "Attack", "Jump",
+// "Dead", ...). The game only sets and reads the bools; the window shows them as poses.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/ComponentRegistry.h"
+
+namespace fen {
+
+class Animator : public Component {
+public:
+    // The bool parameters the scene declares, with their starting values.
+    std::vector<std::string> parameters;
+
+    void SetBool(const std::string& name, bool value);
+    bool GetBool(std::string_view name) const;
+    bool hasParameter(std::string_view name) const;
+    const std::map<std::string, bool, std::less<>>& bools() const { return values; }
+
+    void awake() override;
+
+    static void reflect(Reflection<Animator>& r);
+
+private:
+    std::map<std::string, bool, std::less<>> values;
+};
+
+}  // namespace fen

@@ -1,0 +1,45 @@
+#pragma once
+// AudioSource: plays its clip on request. Every play is counted (the console reads the counts);
+// a sound back end, when one is attached, makes it audible.
+
+#include <cstddef>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/ComponentRegistry.h"
+
+namespace fen {
+
+class AudioBackend;
+
+class AudioSource : public Component {
+public:
+    AudioSource();
+    ~AudioSource() override;
+
+    Ref<AudioClip> clip;
+    float volume = 1.0f;
+    bool loop = false;
+    bool playOnAwake = false;
+
+    void Play();
+    void Stop();
+    bool isPlaying() const;
+    int playCount() const { return plays; }
+
+    void onEnable() override;
+    void onDisable() override;
+
+    // The back end every source plays through (none: silent); the window attaches one.
+    static void setBackend(AudioBackend* backend);
+    // Forgets every source's plays (the console's log.clear).
+    static void clearPlayCounts();
+
+    static void reflect(Reflection<AudioSource>& r);
+
+private:
+    int plays = 0;
+    double startedAt = -1.0;
+    bool playing = false;
+};
+
+}  // namespace fen
