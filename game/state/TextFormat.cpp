@@ -1,0 +1,20 @@
+#include "game/state/TextFormat.h"
+
+#include <charconv>
+
+namespace fen {
+
+std::string formatNumber(int value) { return std::to_string(value); }
+
+std::string formatNumber(float value) {
+    if (value == 0.0f) return "0";  // no "-0"
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return ec == std::errc() ? std::string(text, end) : std::string("0");
+}
+
+std::string formatPair(float value, float maximum) { return formatNumber(value) + " / " + formatNumber(maximum); }
+
+std::string formatPair(int value, int maximum) { return formatNumber(value) + " / " + formatNumber(maximum); }
+
+}  // namespace fen
