@@ -39,6 +39,7 @@ std::vector<Token> Lexer::run() {
         if (pos >= line.size() || (line[pos] == '#' && spaceBefore)) {
             Token end;
             end.column = static_cast<int>(pos) + 1;
+            end.endColumn = end.column;
             end.spaceBefore = spaceBefore;
             tokens.push_back(end);
             return tokens;
@@ -62,6 +63,7 @@ Token Lexer::next(bool spaceBefore) {
     else
         token = readSymbol(start);
     token.column = static_cast<int>(start) + 1;
+    token.endColumn = static_cast<int>(pos) + 1;
     token.spaceBefore = spaceBefore;
     return token;
 }

@@ -21,8 +21,9 @@ struct Token {
     std::string text;
     std::int64_t integer = 0;
     double number = 0.0;
-    // 1-based column of the token's first character in the line.
+    // 1-based column of the token's first character in the line, and the column just after it.
     int column = 0;
+    int endColumn = 0;
     // Whether white space separates this token from the one before it: the parts of a reference
     // are written together, while values on a line are separated by spaces.
     bool spaceBefore = false;
