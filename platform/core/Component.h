@@ -27,6 +27,8 @@ class Routine;
 
 class Component : public Object {
 public:
+    static constexpr std::size_t noSlot = static_cast<std::size_t>(-1);
+
     Component() = default;
     ~Component() override;
 
@@ -68,7 +70,8 @@ private:
 
     GameObject* owner = nullptr;
     const ComponentType* type = nullptr;
-    std::size_t sceneSlot = 0;
+    std::size_t updateSlot = noSlot;
+    std::size_t lateUpdateSlot = noSlot;
     bool enabledFlag = true;
     bool awoken = false;
     bool started = false;

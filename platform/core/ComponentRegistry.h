@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     std::function<bool(const Component&)> isInstance;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    // Whether the class has its own update() / lateUpdate(); the frame calls only those that do.
+    bool updates = true;
+    bool lateUpdates = true;
 
     const FieldInfo* findField(std::string_view fieldName) const;
     const MethodInfo* findMethod(std::string_view methodName) const;
@@ -39,6 +43,8 @@ public:
         type->type = typeid(T);
         type->create = [] { return std::make_unique<T>(); };
         type->isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        type->updates = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+        type->lateUpdates = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
         Reflection<T> r(type->fields, type->methods);
         T::reflect(r);
         TypeNames::add(typeid(T), name);

@@ -147,9 +147,8 @@ void Runtime::applySceneLoad() {
 }
 
 void Runtime::runStarts() {
-    const auto& ordered = scene->orderedComponents();
-    for (std::size_t i = 0, n = ordered.size(); i < n; ++i) {
-        Component* c = ordered[i];
+    for (const auto& pending : scene->takePendingStarts()) {
+        Component* c = pending.get();
         if (!c || !c->isLive() || c->hasStarted()) continue;
         c->started = true;
         callSafely(*c, "start", [c] { c->start(); });
@@ -157,7 +156,7 @@ void Runtime::runStarts() {
 }
 
 void Runtime::runUpdates() {
-    const auto& ordered = scene->orderedComponents();
+    const auto& ordered = scene->updaters();
     for (std::size_t i = 0, n = ordered.size(); i < n; ++i) {
         Component* c = ordered[i];
         if (!c || !c->isLive()) continue;
@@ -172,7 +171,7 @@ void Runtime::runUpdates() {
 }
 
 void Runtime::runLateUpdates() {
-    const auto& ordered = scene->orderedComponents();
+    const auto& ordered = scene->lateUpdaters();
     for (std::size_t i = 0, n = ordered.size(); i < n; ++i) {
         Component* c = ordered[i];
         if (c && c->isLive() && c->hasStarted()) callSafely(*c, "lateUpdate", [c] { c->lateUpdate(); });

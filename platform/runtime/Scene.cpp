@@ -94,6 +94,7 @@ void Scene::syncComponents(GameObject& object) {
         bool shouldBeLive = object.activeInHierarchy() && c->enabledFlag;
         if (shouldBeLive && !c->live) {
             c->live = true;
+            if (!c->started) pendingStarts.emplace_back(c);
             callSafely(*c, "onEnable", [c] { c->onEnable(); });
         } else if (!shouldBeLive && c->live) {
             c->live = false;
@@ -155,20 +156,33 @@ void Scene::destroyComponentNow(Component& component) {
 }
 
 void Scene::registerComponent(Component& component) {
-    component.sceneSlot = ordered.size();
-    ordered.push_back(&component);
-}
-
-void Scene::unregisterComponent(Component& component) {
-    if (component.sceneSlot < ordered.size() && ordered[component.sceneSlot] == &component) {
-        ordered[component.sceneSlot] = nullptr;
-        holes = true;
+    const ComponentType* type = component.componentType();
+    if (!type || type->updates) {
+        component.updateSlot = updateList.size();
+        updateList.push_back(&component);
+    }
+    if (!type || type->lateUpdates) {
+        component.lateUpdateSlot = lateUpdateList.size();
+        lateUpdateList.push_back(&component);
     }
 }
 
+void Scene::unregisterComponent(Component& component) {
+    auto delist = [this](std::vector<Component*>& list, std::size_t& slot) {
+        if (slot >= list.size()) return;
+        list[slot] = nullptr;
+        slot = Component::noSlot;
+        holes = true;
+    };
+    delist(updateList, component.updateSlot);
+    delist(lateUpdateList, component.lateUpdateSlot);
+}
+
 void Scene::compact() {
-    std::erase(ordered, nullptr);
-    for (std::size_t i = 0; i < ordered.size(); ++i) ordered[i]->sceneSlot = i;
+    std::erase(updateList, nullptr);
+    for (std::size_t i = 0; i < updateList.size(); ++i) updateList[i]->updateSlot = i;
+    std::erase(lateUpdateList, nullptr);
+    for (std::size_t i = 0; i < lateUpdateList.size(); ++i) lateUpdateList[i]->lateUpdateSlot = i;
     holes = false;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -49,7 +50,12 @@ public:
     void markForDestroy(Object& target, double dueTime);
     void destroyDue(double now);
 
-    const std::vector<Component*>& orderedComponents() const { return ordered; }
+    // The live-or-not components with their own update() / lateUpdate(), in scene order (entries
+    // may be null until the end of the frame).
+    const std::vector<Component*>& updaters() const { return updateList; }
+    const std::vector<Component*>& lateUpdaters() const { return lateUpdateList; }
+    // Components that became live and have not started yet; the frame starts them.
+    std::vector<Ref<Component>> takePendingStarts() { return std::exchange(pendingStarts, {}); }
     void registerComponent(Component& component);
     void unregisterComponent(Component& component);
 
@@ -88,7 +94,9 @@ private:
     bool unloading = false;
     bool holes = false;
     std::vector<std::unique_ptr<GameObject>> roots;
-    std::vector<Component*> ordered;
+    std::vector<Component*> updateList;
+    std::vector<Component*> lateUpdateList;
+    std::vector<Ref<Component>> pendingStarts;
     std::vector<PendingDestroy> pendingDestroys;
 };
 
