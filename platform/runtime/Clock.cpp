@@ -26,7 +26,7 @@ void Clock::advance(double seconds) {
     if (!pinned) return;
     // Whole ticks move the clock; the remainder is carried so that many small steps add up exactly.
     double ticks = seconds * static_cast<double>(ticksPerSecond) + pendingFraction;
-    double whole = std::floor(ticks);
+    double whole = std::round(ticks);
     pendingFraction = ticks - whole;
     pinnedTicks += static_cast<std::int64_t>(whole);
 }
