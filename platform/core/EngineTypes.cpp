@@ -1,9 +1,12 @@
 #include "platform/anim/Animator.h"
+#include "platform/animal/AnimalController.h"
+#include "platform/animal/FreeLookCameraRig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/input/OnScreenJoystick.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/Material.h"
 #include "platform/ui/Button.h"
@@ -36,6 +39,9 @@ void registerEngineTypes() {
     ComponentRegistry::add<Renderer>("Renderer");
     ComponentRegistry::add<Camera>("Camera");
     ComponentRegistry::add<Rigidbody>("Rigidbody");
+    ComponentRegistry::add<OnScreenJoystick>("OnScreenJoystick");
+    ComponentRegistry::add<AnimalController>("AnimalController");
+    ComponentRegistry::add<FreeLookCameraRig>("FreeLookCameraRig");
 }
 
 }  // namespace fen

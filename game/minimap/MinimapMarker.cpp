@@ -1,0 +1,16 @@
+#include "game/minimap/MinimapMarker.h"
+
+namespace fen {
+
+void MinimapMarker::onEnable() { liveMarkers.push_back(this); }
+
+void MinimapMarker::onDisable() { std::erase(liveMarkers, this); }
+
+void MinimapMarker::reflect(Reflection<MinimapMarker>& r) {
+    r.field("color", &MinimapMarker::color).field("icon", &MinimapMarker::icon);
+}
+
+}  // namespace fen
+
+using fen::MinimapMarker;
+FEN_REGISTER_COMPONENT(MinimapMarker)

@@ -1,0 +1,41 @@
+#pragma once
+// Ground: the height of the walkable surface under a point, for everything that walks on it (the
+// animal controller, navigation agents). Flat at 0 until a terrain installs a height field; the
+// field stays until it is replaced or reset. Main thread only.
+
+#include <functional>
+#include <vector>
+
+namespace fen {
+
+class Ground {
+public:
+    using HeightFunction = std::function<float(float x, float z)>;
+
+    // Heights sampled on a regular grid: `heights[row * columns + column]` is the height at
+    // (originX + column × cellSize, originZ + row × cellSize). Between samples the height is
+    // interpolated; outside the grid the nearest edge holds.
+    struct Grid {
+        float originX = 0.0f;
+        float originZ = 0.0f;
+        float cellSize = 1.0f;
+        int columns = 0;
+        int rows = 0;
+        std::vector<float> heights;
+    };
+
+    // The surface height at world (x, z).
+    static float heightAt(float x, float z);
+
+    // Installs a height function (an empty one goes back to flat ground).
+    static void setHeightField(HeightFunction field);
+    // Installs a sampled grid; a grid whose size does not match its samples is refused with a log line.
+    static void setHeightField(Grid grid);
+    // Back to flat ground at 0.
+    static void reset();
+
+private:
+    static inline HeightFunction height;
+};
+
+}  // namespace fen
