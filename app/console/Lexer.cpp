@@ -19,15 +19,6 @@ std::string column(std::size_t index) { return " (column " + std::to_string(inde
 
 }  // namespace
 
-std::string Token::describe() const {
-    switch (kind) {
-        case TokenKind::End: return "end of line";
-        case TokenKind::String: return "\"" + text + "\"";
-        case TokenKind::Variable: return "$" + text;
-        default: return "\"" + text + "\"";
-    }
-}
-
 std::vector<Token> Lexer::tokenize(std::string_view line) { return Lexer(line).run(); }
 
 std::vector<Token> Lexer::run() {
@@ -88,7 +79,9 @@ Token Lexer::readNumber(std::size_t start) {
         pos += 2;
         while (isDigit(at(pos))) ++pos;
     }
-    if (isWordPart(at(pos))) throw ScriptError("unreadable number \"" + std::string(line.substr(start, pos - start + 1)) + "\"" + column(start));
+    if (isWordPart(at(pos)))
+        throw ScriptError("unreadable number \"" + std::string(line.substr(start, pos - start + 1)) + "\"" +
+                          column(start));
     Token token;
     token.text = std::string(line.substr(start, pos - start));
     // from_chars takes no leading '+'.
@@ -118,8 +111,8 @@ Token Lexer::readString(std::size_t start) {
         if (c == '\\') {
             char escaped = at(pos);
             if (escaped != '"' && escaped != '\\')
-                throw ScriptError("unknown escape \"\\" + std::string(1, escaped) + "\" in a string (only \\\" and \\\\)" +
-                                  column(pos - 1));
+                throw ScriptError("unknown escape \"\\" + std::string(1, escaped) +
+                                  "\" in a string (only \\\" and \\\\)" + column(pos - 1));
             ++pos;
             c = escaped;
         }

@@ -1,5 +1,5 @@
 #pragma once
-// The two ways a script line can go wrong.
+// How a script line can go wrong.
 //
 // ScriptError: the line cannot be run (bad syntax, an unknown command, a reference that names
 // nothing, an operation that cannot be done); the script stops there and the run exits with 2.

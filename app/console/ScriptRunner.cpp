@@ -1,0 +1,74 @@
+#include "app/console/ScriptRunner.h"
+
+#include "app/console/Script.h"
+#include "app/console/ScriptContext.h"
+#include "app/console/ScriptError.h"
+#include "app/console/ScriptHost.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/graphics/RenderSettings.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Time.h"
+#include "platform/services/AdService.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/StoreLinks.h"
+
+namespace fen {
+
+namespace {
+
+// Runs one line; returns the error that stops the script, or an empty string.
+std::string runLine(const Script::Line& line, ScriptContext& context) {
+    try {
+        line.action(context);
+        return {};
+    } catch (const ScriptError& e) {
+        return e.what();
+    } catch (const ValueUnavailable& e) {
+        return e.what();
+    } catch (const SceneLoadError& e) {
+        return std::string("a scene failed to load: ") + e.what();
+    } catch (const std::exception& e) {
+        return std::string("the engine failed: ") + e.what();
+    }
+}
+
+}  // namespace
+
+void ScriptRunner::prepare(ScriptHost& host) {
+    Time::reset();
+    Clock::set(startTicks);
+    Random::seed(1);
+    host.ads().reset();
+    host.analytics().reset();
+    host.links().reset();
+    Log::setRecording(true);
+    Log::clear();
+    AudioSource::clearPlayCounts();
+    RenderSettings::reset();
+    QualitySettings::setQualityLevel(0);
+}
+
+ScriptRunner::Outcome ScriptRunner::run(const Script& script, const std::string& file, ScriptHost& host, float dt,
+                                        std::ostream& out) {
+    prepare(host);
+    ScriptContext context(host, dt, file, out);
+    Outcome outcome;
+    for (const auto& line : script.lines) {
+        context.setLine(line.number, line.text);
+        std::string error = runLine(line, context);
+        if (!error.empty()) {
+            context.report(error);
+            outcome.stopped = true;
+            break;
+        }
+    }
+    outcome.passed = context.passed();
+    outcome.failed = context.failed();
+    Clock::useSystem();
+    return outcome;
+}
+
+}  // namespace fen
