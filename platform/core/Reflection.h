@@ -33,6 +33,7 @@ struct FieldInfo {
     std::function<Value(const Component&)> get;
     std::function<void(Component&, const Value&)> set;
     bool isStatic = false;
+    bool readOnly = false;
 };
 
 struct MethodInfo {
@@ -100,6 +101,7 @@ public:
         FieldInfo info{name, fieldTypeOf<M>(), {}, {}, false};
         info.get = [getter](const Component& c) { return toValue(getter(static_cast<const T&>(c))); };
         info.set = [name](Component&, const Value&) { throw FieldError(name + " is read-only"); };
+        info.readOnly = true;
         fields.push_back(std::move(info));
         return *this;
     }

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-// The level rule reads the game's progress key, which only the game's key list may spell.
-#include "game/state/ProgressKeys.h"
 #include "platform/core/GameObject.h"
-#include "platform/prefs/Prefs.h"
-#include "platform/runtime/Engine.h"
 #include "platform/ui/EventTrigger.h"
 
 namespace fen {
@@ -21,13 +17,13 @@ void raise(GameObject& object, PointerEvent event) {
 
 void OnScreenJoystick::press() {
     pressed = true;
-    EventTrigger* trigger = gameObject().getComponent<EventTrigger>();
-    if (!trigger) return;
-    trigger->raise(PointerEvent::Down);
-    if (Prefs::getInt(keys::CurrentLevel, defaults::CurrentLevel) != 1) return;
-    // Destruction waits for the end of the frame; disabled now, a second press in this frame finds it inert.
-    trigger->setEnabled(false);
-    destroy(*trigger);
+    raise(gameObject(), PointerEvent::Down);
+    const auto listeners = pressListeners;
+    for (const auto& listener : listeners) listener(*this);
+}
+
+void OnScreenJoystick::addPressListener(std::function<void(OnScreenJoystick&)> listener) {
+    pressListeners.push_back(std::move(listener));
 }
 
 void OnScreenJoystick::drag(glm::vec2 value) {

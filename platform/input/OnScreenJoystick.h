@@ -5,9 +5,10 @@
 //
 // The game's additions: the class-wide flags IsDis (the stick is being dragged) and DoubleDis (run
 // mode is on, written by the game's input component), both cleared when a joystick awakes (each
-// gameplay scene load creates one); and on level 1 the event trigger is removed at the first press,
-// so the tutorial's bindings on it fire once.
+// gameplay scene load creates one); and press listeners, through which the game's tutorial removes
+// the event trigger after the first press of level 1.
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -27,8 +28,9 @@ public:
     float Vertical() const { return stick.y; }
     bool isPressed() const { return pressed; }
 
-    // A finger touches the stick: raises the trigger's Down; on level 1 the trigger is then removed.
+    // A finger touches the stick: raises the trigger's Down, then tells the press listeners.
     void press();
+    void addPressListener(std::function<void(OnScreenJoystick&)> listener);
     // The handle moves to `value` (clamped to the unit circle); sets IsDis and raises Drag. A drag
     // without a press presses first.
     void drag(glm::vec2 value);
@@ -50,6 +52,7 @@ public:
 private:
     static inline std::vector<OnScreenJoystick*> liveJoysticks;
 
+    std::vector<std::function<void(OnScreenJoystick&)>> pressListeners;
     glm::vec2 stick{0.0f};
     bool pressed = false;
 };

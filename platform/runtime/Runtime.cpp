@@ -5,6 +5,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/graphics/RenderSettings.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
@@ -59,7 +60,7 @@ void copyFields(const CloneMap& map) {
         if (!source) continue;
         auto* target = static_cast<Component*>(to);
         for (const auto& field : source->componentType()->fields) {
-            if (field.isStatic) continue;
+            if (field.isStatic || field.readOnly) continue;
             try {
                 field.set(*target, remap(field.get(*source), map));
             } catch (const std::exception& e) {
@@ -112,6 +113,7 @@ void Runtime::loadScene(std::string_view name) {
 void Runtime::frame(float seconds) {
     Time::beginFrame(seconds);
     Clock::advance(seconds);
+    Input::beginFrame();
     applySceneLoad();
     calls.admitScheduled();
     if (!scene) return;

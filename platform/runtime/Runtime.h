@@ -3,7 +3,7 @@
 // reaches it through the engine functions (Engine.h).
 //
 // The frame, in order:
-//  1. apply a requested scene load, then run pending start()s;
+//  1. take the frame's input, apply a requested scene load, then run pending start()s;
 //  2. physics (trigger enter/leave);
 //  3. update() of every live component, in scene order;
 //  4. scheduled calls that are due;

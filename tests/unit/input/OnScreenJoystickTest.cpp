@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 
+#include "game/creatures/TutorialJoystick.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/input/Input.h"
 #include "platform/input/OnScreenJoystick.h"
@@ -46,13 +47,11 @@ protected:
             trigger.drag.push_back({&target, "Probe", "Say", Value("drag")});
             trigger.pointerUp.push_back({&target, "Probe", "Say", Value("up")});
             joystick = &stick.addComponent<OnScreenJoystick>();
+            stick.addComponent<TutorialJoystick>();
         });
         Probe::journal.clear();
     }
-    void step() {
-        Input::beginFrame();
-        frames(1);
-    }
+    void step() { frames(1); }
     long heard(const std::string& word) {
         return std::count(Probe::journal.begin(), Probe::journal.end(), "target Say " + word);
     }
