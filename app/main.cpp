@@ -6,6 +6,7 @@
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/SceneCheck.h"
+#include "app/console/Console.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/StoreFolderError.h"
 
@@ -22,9 +23,10 @@ int main(int argc, char** argv) {
             case CommandLine::Mode::Help: std::cout << CommandLine::usage(); return 0;
             case CommandLine::Mode::Version: std::cout << "fenhollow " FENHOLLOW_VERSION "\n"; return 0;
             case CommandLine::Mode::CheckScenes: return SceneCheck::run(GameSession::assetsFolder(), std::cout);
-            case CommandLine::Mode::Scripts:
-                std::cerr << "fenhollow: the console is not built yet\n";
-                return 2;
+            case CommandLine::Mode::Scripts: {
+                ConsoleOptions options{line.dataDir, static_cast<float>(line.dt.value_or(1.0 / 64.0)), line.window};
+                return runScripts(line.scripts, options, std::cout);
+            }
             case CommandLine::Mode::Play:
             case CommandLine::Mode::Headless:
                 return HeadlessRunner::run(resolveDataFolder(line.dataDir), line.dt.value_or(1.0 / 60.0), line.seconds);
