@@ -1,0 +1,63 @@
+#include "platform/render/FrameTarget.h"
+
+#include <cstring>
+
+namespace fen {
+
+FrameTarget::~FrameTarget() { release(); }
+
+void FrameTarget::release() {
+    if (fbo) glDeleteFramebuffers(1, &fbo);
+    if (color) glDeleteRenderbuffers(1, &color);
+    if (depth) glDeleteRenderbuffers(1, &depth);
+    fbo = color = depth = 0;
+}
+
+void FrameTarget::bind(glm::ivec2 size) {
+    size = glm::max(size, glm::ivec2(1));
+    if (size != pixels || !fbo) {
+        release();
+        pixels = size;
+        glGenFramebuffers(1, &fbo);
+        glGenRenderbuffers(1, &color);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, pixels.x, pixels.y);
+}
+
+void FrameTarget::blitTo(const FrameTarget* to, glm::ivec2 windowSize) const {
+    glm::ivec2 target = to ? to->pixels : windowSize;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to ? to->fbo : 0);
+    glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, target.x, target.y, GL_COLOR_BUFFER_BIT, pixels == target ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, to ? to->fbo : 0);
+}
+
+std::vector<std::uint8_t> FrameTarget::read() const {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(pixels.x) * pixels.y * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, pixels.x, pixels.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // GL's rows run bottom-up; images run top-down.
+    const std::size_t stride = static_cast<std::size_t>(pixels.x) * 4;
+    std::vector<std::uint8_t> row(stride);
+    for (int y = 0; y < pixels.y / 2; ++y) {
+        std::uint8_t* a = rgba.data() + stride * y;
+        std::uint8_t* b = rgba.data() + stride * (pixels.y - 1 - y);
+        std::memcpy(row.data(), a, stride);
+        std::memcpy(a, b, stride);
+        std::memcpy(b, row.data(), stride);
+    }
+    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return rgba;
+}
+
+}  // namespace fen

@@ -1,0 +1,33 @@
+#pragma once
+// Model: what a Renderer's mesh name draws: one or more parts, each a mesh with a role that the pose
+// moves (legs swing when moving, the head lunges in an attack, a coin spins) around its pivot.
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/MeshData.h"
+
+namespace fen {
+
+enum class PartRole { Fixed, Body, Head, Tail, LegFrontLeft, LegFrontRight, LegBackLeft, LegBackRight, Spin, Cloth };
+
+struct ModelPart {
+    PartRole role = PartRole::Fixed;
+    glm::vec3 pivot{0.0f};
+    MeshData mesh;
+};
+
+struct Model {
+    std::vector<ModelPart> parts;
+    // The colour of its tinted surfaces when the renderer has no material.
+    glm::vec3 defaultColor{0.8f};
+    // Animals lie down when dead and walk when moving; props do neither.
+    bool animal = false;
+
+    ModelPart& part(PartRole role, const glm::vec3& pivot = glm::vec3(0.0f));
+    glm::vec4 bounds() const;
+};
+
+}  // namespace fen

@@ -1,0 +1,41 @@
+#pragma once
+// RadarView: what the minimap radar shows this frame: the player at the centre (facing up when the
+// radar turns with the player) and the live markers around. The window gets it from a RadarSource,
+// which the game side supplies, so the renderer needs nothing of the game's types.
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Color.h"
+
+namespace fen {
+
+class GameObject;
+
+struct RadarBlip {
+    glm::vec3 position;
+    Color color;
+    std::string icon;
+};
+
+struct RadarView {
+    glm::vec3 centre{0.0f};
+    // Degrees of yaw the radar turns by (the player's heading), 0 for a north-up radar.
+    float heading = 0.0f;
+    // Metres from the centre to the radar's rim.
+    float range = 60.0f;
+    std::vector<RadarBlip> blips;
+    // The screen element the radar fills, if the scene has one; else a corner.
+    const GameObject* frame = nullptr;
+};
+
+class RadarSource {
+public:
+    virtual ~RadarSource() = default;
+    // Fills `view`; false when nothing should be shown (no player to follow).
+    virtual bool read(RadarView& view) = 0;
+};
+
+}  // namespace fen

@@ -1,0 +1,30 @@
+#pragma once
+// TextureLibrary: the surface textures materials name ("grass", "water", "rock", "snow", "bark",
+// "fur", "sand", "mud"; any other name a soft noise), painted in code on first use and kept for the run.
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace fen {
+
+class TextureLibrary {
+public:
+    TextureLibrary() = default;
+    TextureLibrary(const TextureLibrary&) = delete;
+    TextureLibrary& operator=(const TextureLibrary&) = delete;
+    ~TextureLibrary();
+
+    GLuint get(const std::string& name);
+
+    // The RGBA pixels (size × size) a texture name paints, without GL.
+    static std::vector<std::uint8_t> paint(const std::string& name, int size);
+
+private:
+    std::unordered_map<std::string, GLuint> textures;
+};
+
+}  // namespace fen

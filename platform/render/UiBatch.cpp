@@ -1,0 +1,177 @@
+#include "platform/render/UiBatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <glm/gtc/constants.hpp>
+
+#include "platform/render/FontAtlas.h"
+
+namespace fen {
+
+namespace {
+
+const char* vertexSource = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec2 aHalf;
+layout(location = 5) in vec2 aShape;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+out vec2 vHalf;
+out vec2 vShape;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vLocal = aLocal;
+    vHalf = aHalf;
+    vShape = aShape;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* fragmentSource = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec2 vHalf;
+in vec2 vShape;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    if (vShape.y > 0.5) {
+        fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+        return;
+    }
+    float r = min(vShape.x, min(vHalf.x, vHalf.y));
+    vec2 q = abs(vLocal) - vHalf + vec2(r);
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - d, 0.0, 1.0));
+}
+)";
+
+glm::vec4 v4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+}  // namespace
+
+UiBatch::UiBatch(bool es) {
+    program = std::make_unique<ShaderProgram>(es, vertexSource, fragmentSource);
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &buffer);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    auto attribute = [&](GLuint index, GLint count, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 2, offsetof(Vertex, position));
+    attribute(1, 2, offsetof(Vertex, uv));
+    attribute(2, 4, offsetof(Vertex, color));
+    attribute(3, 2, offsetof(Vertex, local));
+    attribute(4, 2, offsetof(Vertex, half));
+    attribute(5, 2, offsetof(Vertex, radius));
+    glBindVertexArray(0);
+    const std::uint8_t pixel = 255;
+    glGenTextures(1, &white);
+    glBindTexture(GL_TEXTURE_2D, white);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &pixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+UiBatch::~UiBatch() {
+    glDeleteTextures(1, &white);
+    glDeleteBuffers(1, &buffer);
+    glDeleteVertexArrays(1, &vao);
+}
+
+void UiBatch::begin(glm::ivec2 screen) {
+    screenSize = glm::max(screen, glm::ivec2(1));
+    vertices.clear();
+    texture = white;
+}
+
+void UiBatch::vertex(glm::vec2 p, const UiRect& rect, const glm::vec4& color, float radius, float mode, glm::vec2 uv) {
+    vertices.push_back({p, uv, color, p - rect.centre(), rect.size() * 0.5f, radius, mode});
+}
+
+void UiBatch::useTexture(GLuint next) {
+    if (next == texture) return;
+    flush();
+    texture = next;
+}
+
+void UiBatch::shape(const UiRect& rect, const Color& color, float radius, FillMethod fill, float amount) {
+    if (color.a <= 0.0f || amount <= 0.0f) return;
+    glm::vec4 c = v4(color);
+    UiRect shown = rect;
+    amount = std::min(amount, 1.0f);
+    if (fill == FillMethod::Radial360 && amount < 1.0f) {
+        radialFan(rect, c, radius, amount);
+        return;
+    }
+    if (fill == FillMethod::Horizontal) shown.max.x = rect.min.x + rect.size().x * amount;
+    if (fill == FillMethod::Vertical) shown.min.y = rect.max.y - rect.size().y * amount;
+    glm::vec2 a = shown.min, b{shown.max.x, shown.min.y}, d{shown.min.x, shown.max.y}, e = shown.max;
+    for (glm::vec2 p : {a, b, e, a, e, d}) vertex(p, rect, c, radius, 0.0f);
+}
+
+void UiBatch::radialFan(const UiRect& rect, const glm::vec4& color, float radius, float amount) {
+    // A sweep from the top, clockwise, as far as `amount` of the turn; rays from the centre meet the edge.
+    glm::vec2 centre = rect.centre(), half = rect.size() * 0.5f;
+    const int steps = std::max(2, static_cast<int>(std::ceil(48.0f * amount)));
+    auto edge = [&](float angle) {
+        glm::vec2 dir(std::sin(angle), -std::cos(angle));
+        float tx = std::abs(dir.x) > 1e-6f ? half.x / std::abs(dir.x) : 1e9f;
+        float ty = std::abs(dir.y) > 1e-6f ? half.y / std::abs(dir.y) : 1e9f;
+        return centre + dir * std::min(tx, ty);
+    };
+    float end = glm::two_pi<float>() * amount;
+    for (int i = 0; i < steps; ++i) {
+        float a0 = end * static_cast<float>(i) / static_cast<float>(steps);
+        float a1 = end * static_cast<float>(i + 1) / static_cast<float>(steps);
+        vertex(centre, rect, color, radius, 0.0f);
+        vertex(edge(a0), rect, color, radius, 0.0f);
+        vertex(edge(a1), rect, color, radius, 0.0f);
+    }
+}
+
+void UiBatch::glyph(const GlyphImage& image, glm::vec2 at, const Color& color) {
+    if (!image.texture || color.a <= 0.0f) return;
+    useTexture(image.texture);
+    UiRect r{at, at + image.size};
+    glm::vec4 c = v4(color);
+    glm::vec2 uvA = image.uvMin, uvE = image.uvMax;
+    vertex(r.min, r, c, 0, 1, uvA);
+    vertex({r.max.x, r.min.y}, r, c, 0, 1, {uvE.x, uvA.y});
+    vertex(r.max, r, c, 0, 1, uvE);
+    vertex(r.min, r, c, 0, 1, uvA);
+    vertex(r.max, r, c, 0, 1, uvE);
+    vertex({r.min.x, r.max.y}, r, c, 0, 1, {uvA.x, uvE.y});
+}
+
+void UiBatch::flush() {
+    if (vertices.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program->use();
+    program->set("uScreen", glm::vec2(screenSize));
+    program->set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    vertices.clear();
+}
+
+}  // namespace fen

@@ -1,0 +1,60 @@
+#pragma once
+// UiBatch: collects the screens' shapes (rectangles, rounded rectangles, discs, filled sweeps) and
+// characters as triangles in pixel coordinates and draws them in as few calls as the textures allow.
+// Shapes are cut with an antialiased edge in the fragment shader.
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Color.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/UiRect.h"
+#include "platform/ui/Image.h"
+
+namespace fen {
+
+struct GlyphImage;
+
+class UiBatch {
+public:
+    explicit UiBatch(bool es);
+    UiBatch(const UiBatch&) = delete;
+    UiBatch& operator=(const UiBatch&) = delete;
+    ~UiBatch();
+
+    // Starts a frame of `screen` pixels.
+    void begin(glm::ivec2 screen);
+    // A shape: `radius` rounds the corners (half the shorter side makes a disc). `fill` and `amount`
+    // show only part of it, as an Image's fill does.
+    void shape(const UiRect& rect, const Color& color, float radius, FillMethod fill = FillMethod::None, float amount = 1.0f);
+    // A character image with its top-left at `at`.
+    void glyph(const GlyphImage& image, glm::vec2 at, const Color& color);
+    void flush();
+
+private:
+    struct Vertex {
+        glm::vec2 position;
+        glm::vec2 uv;
+        glm::vec4 color;
+        glm::vec2 local;  // pixels from the shape's centre
+        glm::vec2 half;   // the shape's half size
+        float radius;
+        float mode;       // 0 shape, 1 glyph coverage
+    };
+
+    void vertex(glm::vec2 p, const UiRect& rect, const glm::vec4& color, float radius, float mode, glm::vec2 uv = glm::vec2(0));
+    void useTexture(GLuint texture);
+    void radialFan(const UiRect& rect, const glm::vec4& color, float radius, float amount);
+
+    std::unique_ptr<ShaderProgram> program;
+    GLuint vao = 0, buffer = 0, white = 0;
+    GLuint texture = 0;
+    std::vector<Vertex> vertices;
+    glm::ivec2 screenSize{1};
+};
+
+}  // namespace fen

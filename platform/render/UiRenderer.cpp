@@ -1,0 +1,207 @@
+#include "platform/render/UiRenderer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/input/OnScreenJoystick.h"
+#include "platform/render/SceneSnapshot.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace fen {
+
+namespace {
+
+bool isRound(const std::string& sprite) {
+    std::string s;
+    for (char c : sprite) s.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    for (const char* word : {"circle", "knob", "round", "dot", "ring", "joystick", "disc"})
+        if (s.find(word) != std::string::npos) return true;
+    return false;
+}
+
+template <class T>
+T* live(const GameObject& object) {
+    T* c = object.getComponent<T>();
+    return c && c->enabled() ? c : nullptr;
+}
+
+bool takesPointer(const GameObject& o) {
+    return live<Image>(o) || live<Button>(o) || live<InputField>(o) || live<EventTrigger>(o) || live<OnScreenJoystick>(o);
+}
+
+Color buttonLook(Color c, const Button* button, bool pressed) {
+    if (!button) return c;
+    if (!button->interactable) {
+        float grey = (c.r + c.g + c.b) / 3.0f;
+        return {grey * 0.6f + 0.15f, grey * 0.6f + 0.15f, grey * 0.6f + 0.15f, c.a * 0.6f};
+    }
+    if (pressed) return {c.r * 0.72f, c.g * 0.72f, c.b * 0.72f, c.a};
+    return c;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(bool es, FontAtlas& atlas) : fonts(atlas), shapes(es) {}
+
+void UiRenderer::draw(const SceneSnapshot& scene, glm::ivec2 screen, const UiState& state, RadarSource* radar) {
+    regions.clear();
+    for (auto& [key, cached] : texts) cached.used = false;
+    radarShown = radar && radar->read(radarView);
+    radarDrawn = false;
+    shapes.begin(screen);
+    std::vector<Canvas*> order(scene.canvases.begin(), scene.canvases.end());
+    std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* canvas : order) drawCanvas(*canvas, screen, state);
+    if (radarShown && !radarDrawn) {
+        float side = std::min(screen.x, screen.y) * 0.26f;
+        drawRadar({{static_cast<float>(screen.x) - side - 16.0f, static_cast<float>(screen.y) * 0.5f - side * 0.5f},
+                   {static_cast<float>(screen.x) - 16.0f, static_cast<float>(screen.y) * 0.5f + side * 0.5f}});
+    }
+    shapes.flush();
+    std::erase_if(texts, [](const auto& entry) { return !entry.second.used; });
+}
+
+void UiRenderer::drawCanvas(Canvas& canvas, glm::ivec2 screen, const UiState& state) {
+    UiLayout layout(glm::vec2(screen), canvas.referenceResolution);
+    Context context{&layout, &state, glm::vec2(0.0f)};
+    GameObject& root = canvas.gameObject();
+    // The canvas fills the window; its own rectangle settings do not move it.
+    UiRect whole = layout.canvasRect();
+    drawGraphics(root, whole, layout.toPixels(whole), context);
+    for (std::size_t i = 0; i < root.childCount(); ++i) drawElement(*root.child(i), whole, context);
+}
+
+void UiRenderer::drawElement(GameObject& object, const UiRect& parent, const Context& context) {
+    if (!object.activeSelf()) return;
+    UiRect rect = parent;
+    if (const auto* rt = object.getComponent<RectTransform>()) rect = UiLayout::place(parent, *rt);
+    rect.min += context.offset;
+    rect.max += context.offset;
+    UiRect pixels = context.layout->toPixels(rect);
+    drawGraphics(object, rect, pixels, context);
+    Context inner = context;
+    if (auto* stick = live<OnScreenJoystick>(object))
+        inner.offset += glm::vec2(stick->Horizontal(), stick->Vertical()) * stick->movementRange;
+    for (std::size_t i = 0; i < object.childCount(); ++i) drawElement(*object.child(i), rect, inner);
+}
+
+void UiRenderer::drawGraphics(GameObject& object, const UiRect&, const UiRect& pixels, const Context& context) {
+    const float scale = context.layout->scale();
+    const UiState& state = *context.state;
+    if (const auto* image = live<Image>(object)) {
+        const Button* button = live<Button>(object);
+        bool pressed = std::find(state.pressed.begin(), state.pressed.end(), &object) != state.pressed.end();
+        Color c = buttonLook(image->color, button, pressed);
+        glm::vec2 size = pixels.size();
+        float radius = isRound(image->sprite) ? std::max(size.x, size.y) : button ? std::min({size.x, size.y, 80.0f * scale}) * 0.22f : 0.0f;
+        shapes.shape(pixels, c, radius, image->fillMethod, image->fillAmount());
+    }
+    if (const auto* field = live<InputField>(object)) drawInputField(*field, pixels, scale, state);
+    if (const auto* text = live<Text>(object)) {
+        const GameObject* parent = object.parent();
+        const InputField* owner = parent ? live<InputField>(*parent) : nullptr;
+        bool hiddenPlaceholder = owner && object.name == "Placeholder" && (!owner->text().empty() || state.focused == owner);
+        if (!hiddenPlaceholder) drawText(*text, pixels, scale);
+    }
+    if (radarShown && radarView.frame == &object) {
+        drawRadar(pixels);
+        radarDrawn = true;
+    }
+    if (takesPointer(object)) regions.push_back({pixels, &object, scale});
+}
+
+const TextBlock& UiRenderer::layoutText(CachedText& cache, const std::string& text, int pixelSize, glm::vec2 box, TextAnchor alignment,
+                                        const Color& color) {
+    cache.used = true;
+    if (cache.block.pixelSize != 0 && cache.text == text && cache.pixelSize == pixelSize && cache.box == box &&
+        cache.alignment == alignment && cache.color == color)
+        return cache.block;
+    cache.text = text;
+    cache.pixelSize = pixelSize;
+    cache.box = box;
+    cache.alignment = alignment;
+    cache.color = color;
+    cache.block = TextLayout::layout(text, pixelSize, box, alignment, color, fonts);
+    return cache.block;
+}
+
+void UiRenderer::drawBlock(const TextBlock& block, glm::vec2 origin) {
+    for (const PlacedGlyph& g : block.glyphs) {
+        if (g.character == ' ') continue;
+        shapes.glyph(fonts.glyph(g.character, block.pixelSize), origin + g.position, g.color);
+    }
+}
+
+void UiRenderer::drawText(const Text& text, const UiRect& pixels, float scale) {
+    if (text.text.empty() || text.color.a <= 0.0f) return;
+    int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
+    const TextBlock& block = layoutText(texts[&text], text.text, size, pixels.size(), text.alignment, text.color);
+    drawBlock(block, pixels.min);
+}
+
+void UiRenderer::text(const std::string& value, const UiRect& pixels, int pixelSize, TextAnchor alignment, const Color& color) {
+    CachedText& cache = overlayTexts[value];
+    drawBlock(layoutText(cache, value, pixelSize, pixels.size(), alignment, color), pixels.min);
+    if (overlayTexts.size() > 64) overlayTexts.clear();
+}
+
+void UiRenderer::drawInputField(const InputField& field, const UiRect& pixels, float scale, const UiState& state) {
+    float pad = 10.0f * scale;
+    UiRect inner{pixels.min + glm::vec2(pad, 0), pixels.max - glm::vec2(pad, 0)};
+    int size = std::max(8, static_cast<int>(std::lround(std::min(pixels.size().y * 0.55f, 30.0f * scale))));
+    const Color ink{0.1f, 0.1f, 0.12f, field.interactable ? 1.0f : 0.5f};
+    const TextBlock& block = layoutText(texts[&field], field.text(), size, inner.size(), TextAnchor::MiddleLeft, ink);
+    drawBlock(block, inner.min);
+    if (state.focused != &field || !state.caretOn) return;
+    float lineHeight = fonts.lineHeight(block.pixelSize);
+    glm::vec2 caret = inner.min + glm::vec2(0.0f, (inner.size().y - lineHeight) * 0.5f);
+    if (!block.glyphs.empty()) {
+        const PlacedGlyph& last = block.glyphs.back();
+        caret = inner.min + last.position + glm::vec2(fonts.advance(last.character, block.pixelSize), 0.0f);
+    }
+    shapes.shape({caret, caret + glm::vec2(std::max(1.5f, 2.0f * scale), lineHeight)}, ink, 0.0f);
+}
+
+void UiRenderer::drawRadar(const UiRect& pixels) {
+    glm::vec2 centre = pixels.centre();
+    float radius = std::min(pixels.size().x, pixels.size().y) * 0.5f;
+    UiRect disc{centre - glm::vec2(radius), centre + glm::vec2(radius)};
+    shapes.shape(disc, {0.9f, 0.92f, 0.85f, 0.85f}, radius);
+    UiRect inside{disc.min + glm::vec2(3.0f), disc.max - glm::vec2(3.0f)};
+    shapes.shape(inside, {0.12f, 0.2f, 0.14f, 0.82f}, radius);
+    for (float ring : {0.33f, 0.66f}) {
+        UiRect r{centre - glm::vec2(radius * ring), centre + glm::vec2(radius * ring)};
+        shapes.shape(r, {0.5f, 0.8f, 0.55f, 0.25f}, radius);
+        UiRect hole{r.min + glm::vec2(1.5f), r.max - glm::vec2(1.5f)};
+        shapes.shape(hole, {0.12f, 0.2f, 0.14f, 0.82f}, radius);
+    }
+    float turn = glm::radians(radarView.heading);
+    float c = std::cos(turn), s = std::sin(turn);
+    for (const RadarBlip& blip : radarView.blips) {
+        glm::vec2 d(blip.position.x - radarView.centre.x, blip.position.z - radarView.centre.z);
+        // Turn into the player's frame: forward (+Z) is up on the radar, +X to the right.
+        glm::vec2 local(d.x * c - d.y * s, d.x * s + d.y * c);
+        local /= radarView.range;
+        float length = glm::length(local);
+        if (length > 0.92f) local *= 0.92f / length;
+        glm::vec2 at = centre + glm::vec2(local.x, -local.y) * radius;
+        float dot = std::max(4.0f, radius * 0.07f);
+        shapes.shape({at - glm::vec2(dot + 1.5f), at + glm::vec2(dot + 1.5f)}, {0.05f, 0.05f, 0.05f, 0.8f}, dot + 2.0f);
+        shapes.shape({at - glm::vec2(dot), at + glm::vec2(dot)}, blip.color, dot);
+    }
+    // The player: a white arrow head at the centre, pointing up (its heading).
+    float p = std::max(6.0f, radius * 0.1f);
+    shapes.shape({centre - glm::vec2(p * 0.5f), centre + glm::vec2(p * 0.5f)}, {1, 1, 1, 1}, p);
+    shapes.shape({centre + glm::vec2(-p * 0.2f, -p * 1.3f), centre + glm::vec2(p * 0.2f, -p * 0.3f)}, {1, 1, 1, 1}, p * 0.2f);
+}
+
+}  // namespace fen

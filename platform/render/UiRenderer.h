@@ -1,0 +1,91 @@
+#pragma once
+// UiRenderer: draws every live canvas of a snapshot, in sorting order, each element after its parent
+// and earlier siblings (so later ones lie above): images with their colour, shape and fill, texts
+// wrapped and fitted inside their rectangles, input fields with their text and caret, the on-screen
+// joystick's handle where the stick is, buttons darker while pressed and faded while not
+// interactable, and the radar. It records what was drawn where, top last, for the pointer to hit.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Object.h"
+#include "platform/render/FontAtlas.h"
+#include "platform/render/RadarView.h"
+#include "platform/render/UiBatch.h"
+#include "platform/render/UiLayout.h"
+
+namespace fen {
+
+class Canvas;
+class GameObject;
+class InputField;
+class Text;
+struct SceneSnapshot;
+
+// A screen element as drawn in the last frame: its rectangle in pixels (y down).
+struct HitRegion {
+    UiRect pixels;
+    Ref<GameObject> object;
+    // The canvas's layout, for turning pointer positions into canvas units (the joystick's drag).
+    float scale;
+};
+
+// What the pointer has done to the screens, which the drawing shows.
+struct UiState {
+    std::vector<const GameObject*> pressed;
+    const InputField* focused = nullptr;
+    bool caretOn = false;
+};
+
+class UiRenderer {
+public:
+    UiRenderer(bool es, FontAtlas& fonts);
+
+    void draw(const SceneSnapshot& scene, glm::ivec2 screen, const UiState& state, RadarSource* radar);
+    // Elements in drawing order (the topmost last).
+    const std::vector<HitRegion>& hitRegions() const { return regions; }
+
+    // For overlays drawn over the screens (the ad placeholders): a text in a pixel rectangle.
+    void text(const std::string& text, const UiRect& pixels, int pixelSize, TextAnchor alignment, const Color& color);
+    UiBatch& batch() { return shapes; }
+
+private:
+    struct Context {
+        const UiLayout* layout;
+        const UiState* state;
+        glm::vec2 offset;  // canvas units, the joystick's handle
+    };
+    struct CachedText {
+        std::string text;
+        int pixelSize;
+        glm::vec2 box;
+        TextAnchor alignment;
+        Color color;
+        TextBlock block;
+        bool used;
+    };
+
+    void drawCanvas(Canvas& canvas, glm::ivec2 screen, const UiState& state);
+    void drawElement(GameObject& object, const UiRect& parent, const Context& context);
+    void drawGraphics(GameObject& object, const UiRect& rect, const UiRect& pixels, const Context& context);
+    void drawText(const Text& text, const UiRect& pixels, float scale);
+    void drawInputField(const InputField& field, const UiRect& pixels, float scale, const UiState& state);
+    void drawRadar(const UiRect& pixels);
+    const TextBlock& layoutText(CachedText& cache, const std::string& text, int pixelSize, glm::vec2 box, TextAnchor alignment,
+                                const Color& color);
+    void drawBlock(const TextBlock& block, glm::vec2 origin);
+
+    FontAtlas& fonts;
+    UiBatch shapes;
+    std::vector<HitRegion> regions;
+    std::unordered_map<const void*, CachedText> texts;
+    std::unordered_map<std::string, CachedText> overlayTexts;
+    RadarView radarView;
+    bool radarShown = false;
+    bool radarDrawn = false;
+};
+
+}  // namespace fen

@@ -1,0 +1,70 @@
+#include "platform/render/WindowPresenter.h"
+
+#include "platform/graphics/RenderSettings.h"
+#include "platform/render/PngWriter.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Time.h"
+
+namespace fen {
+
+WindowPresenter::WindowPresenter(const Options& options)
+    : window({options.width, options.height, options.fullscreen, "Fenhollow"}),
+      fonts(FENHOLLOW_FONT),
+      world(window.isEs()),
+      ui(window.isEs(), fonts) {}
+
+WindowPresenter::~WindowPresenter() { input.releaseAll(); }
+
+bool WindowPresenter::pollEvents(bool takeInput) {
+    bool open = true;
+    glm::vec2 windowSize(window.windowSize());
+    glm::vec2 toPixels = glm::vec2(window.drawableSize()) / windowSize;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open = false;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        // The ad placeholders lie over everything and take the presses that land on them.
+        if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+            overlay.press(glm::vec2(e.button.x, e.button.y) * toPixels))
+            continue;
+        if (e.type == SDL_FINGERDOWN && overlay.press(glm::vec2(e.tfinger.x, e.tfinger.y) * windowSize * toPixels)) continue;
+        if (takeInput) input.handle(e, ui.hitRegions(), toPixels, windowSize);
+    }
+    input.beginFrame(takeInput);
+    return open;
+}
+
+void WindowPresenter::present() {
+    glm::ivec2 size = window.drawableSize();
+    Scene* scene = Runtime::exists() ? Runtime::current().activeScene() : nullptr;
+    if (scene) snapshot.collect(*scene);
+    else snapshot = SceneSnapshot();
+    QualityProfile quality = QualityProfile::forLevel(QualitySettings::level());
+    float time = static_cast<float>(Time::time());
+    camera.frame(snapshot, static_cast<float>(size.x) / static_cast<float>(size.y), input.orbit());
+    if (quality.renderScale < 1.0f) {
+        smallWorld.bind(glm::max(glm::ivec2(glm::vec2(size) * quality.renderScale), glm::ivec2(1)));
+        world.draw(snapshot, camera, smallWorld.size(), quality, time);
+        frame.bind(size);
+        smallWorld.blitTo(&frame, size);
+    } else {
+        frame.bind(size);
+        world.draw(snapshot, camera, size, quality, time);
+    }
+    frame.bind(size);
+    ui.draw(snapshot, size, input.state(), radar);
+    overlay.tick(static_cast<double>(SDL_GetTicks64()) / 1000.0);
+    overlay.draw(ui, size);
+    ui.batch().flush();
+    frame.blitTo(nullptr, size);
+    window.swap();
+    drewFrame = true;
+}
+
+std::string WindowPresenter::saveScreenshot(const std::filesystem::path& file) const {
+    if (!drewFrame) return "no frame has been drawn yet";
+    glm::ivec2 size = frame.size();
+    return PngWriter::write(file, size.x, size.y, frame.read());
+}
+
+}  // namespace fen

@@ -1,0 +1,78 @@
+#pragma once
+// WindowPresenter: the game in a window. It owns the window and the renderers; each frame the
+// runner (or the console) lets it read the window's events, runs the engine frame, and the engine's
+// render step calls present(), which draws the loaded scene of the current runtime: the world, then
+// the screens, then the ad placeholders, and shows it. The scene is only read; the input path (its
+// buttons, joystick, keys and pointer axes) is the one way it reaches the game.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/AdOverlay.h"
+#include "platform/render/FontAtlas.h"
+#include "platform/render/FrameTarget.h"
+#include "platform/render/RadarView.h"
+#include "platform/render/SceneSnapshot.h"
+#include "platform/render/ScreenInput.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/render/ViewCamera.h"
+#include "platform/render/Window.h"
+#include "platform/render/WorldRenderer.h"
+
+namespace fen {
+
+class WindowPresenter {
+public:
+    struct Options {
+        int width = 1280;
+        int height = 720;
+        bool fullscreen = false;
+    };
+
+    // Opens the window; throws WindowError when it cannot.
+    explicit WindowPresenter(const Options& options);
+    WindowPresenter(const WindowPresenter&) = delete;
+    WindowPresenter& operator=(const WindowPresenter&) = delete;
+    ~WindowPresenter();
+
+    static bool displayAvailable() { return Window::displayAvailable(); }
+
+    // Reads the window's events. With `takeInput` they reach the game (and the pointer motion goes to
+    // the mouse axes for the coming frame); without, they only keep the window alive (a script runs
+    // the game). False once the window has been asked to close.
+    bool pollEvents(bool takeInput);
+    // Draws the current runtime's loaded scene and shows it: the engine's render step.
+    void present();
+    // Writes the last frame drawn as a PNG; an empty string, or what went wrong.
+    std::string saveScreenshot(const std::filesystem::path& file) const;
+    // F12 was pressed since the last call.
+    bool takeScreenshotRequest() { return input.takeScreenshotRequest(); }
+
+    // The ad placeholders (attach with Services::ads().setPresenter).
+    AdOverlay& ads() { return overlay; }
+    // Not owned; nullptr shows no radar.
+    void setRadar(RadarSource* source) { radar = source; }
+
+    glm::ivec2 frameSize() const { return window.drawableSize(); }
+    // Meshes drawn in the last frame.
+    int meshesDrawn() const { return world.drawnLastFrame(); }
+
+private:
+    Window window;
+    FontAtlas fonts;
+    WorldRenderer world;
+    UiRenderer ui;
+    AdOverlay overlay;
+    ScreenInput input;
+    SceneSnapshot snapshot;
+    ViewCamera camera;
+    FrameTarget frame;
+    FrameTarget smallWorld;
+    RadarSource* radar = nullptr;
+    bool drewFrame = false;
+};
+
+}  // namespace fen

@@ -1,0 +1,66 @@
+#pragma once
+// WorldRenderer: draws the 3D world of a snapshot into the bound framebuffer: the sky (day, storm or
+// night from the sky material's name, tinted by its colour, brightened by lightning), the meshes lit
+// by the sun with fog towards the draw distance, shadows at the higher quality levels, and rain or
+// snow around the camera. Culling: the camera's far plane and per-layer distances scaled by the
+// quality level, and a view-cone test per model. Nothing in the scene is changed.
+
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/ModelLibrary.h"
+#include "platform/render/QualityProfile.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/TextureLibrary.h"
+#include "platform/render/ViewCamera.h"
+
+namespace fen {
+
+struct SceneSnapshot;
+
+class WorldRenderer {
+public:
+    explicit WorldRenderer(bool es);
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+    ~WorldRenderer();
+
+    // Draws into the bound framebuffer (`size` in pixels); `time` is the game's scaled time.
+    void draw(const SceneSnapshot& scene, const ViewCamera& camera, glm::ivec2 size, const QualityProfile& quality, float time);
+
+    // Meshes drawn in the last frame (after culling).
+    int drawnLastFrame() const { return drawn; }
+
+private:
+    struct Lighting {
+        glm::vec3 direction, color, ambientSky, ambientGround, zenith, horizon;
+        int skyKind;
+        float flash;
+    };
+
+    Lighting light(const SceneSnapshot& scene);
+    void cull(const SceneSnapshot& scene, const ViewCamera& camera, const QualityProfile& quality);
+    void drawSky(const ViewCamera& camera, const Lighting& l, float time);
+    void drawShadowMap(const SceneSnapshot& scene, const ViewCamera& camera, const Lighting& l, const QualityProfile& q, float time);
+    void drawMeshes(const SceneSnapshot& scene, const ViewCamera& camera, const Lighting& l, const QualityProfile& q, float time);
+    void drawWeather(const SceneSnapshot& scene, const ViewCamera& camera, const QualityProfile& q, float time);
+    void ensureShadowMap(int size);
+    template <class PartVisitor>
+    void forEachPart(const SceneSnapshot& scene, float time, PartVisitor&& visit);
+
+    ModelLibrary models;
+    TextureLibrary textures;
+    std::unique_ptr<ShaderProgram> lit, depth, sky, particles;
+    unsigned emptyVao = 0;
+    unsigned particleVao = 0, particleBuffer = 0;
+    int particleCount = 0;
+    unsigned shadowFbo = 0, shadowTexture = 0;
+    int shadowSize = 0;
+    glm::mat4 shadowMatrix{1.0f};
+    std::vector<std::size_t> visible;
+    int drawn = 0;
+    float averageSunLuminance = 1.0f;
+};
+
+}  // namespace fen

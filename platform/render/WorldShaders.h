@@ -1,0 +1,171 @@
+#pragma once
+// The world's shader sources (bodies only; ShaderProgram adds the version line for GL or GLES).
+
+namespace fen::shaders {
+
+inline constexpr const char* litVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+uniform mat4 uShadowMatrix;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec3 vWorld;
+out vec4 vShadow;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(uNormalMatrix) * aNormal;
+    vColor = aColor;
+    vUv = aUv;
+    vShadow = uShadowMatrix * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* litFragment = R"(
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vWorld;
+in vec4 vShadow;
+uniform vec3 uTint;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform vec3 uCameraPosition;
+uniform int uTextured;
+uniform vec2 uTextureOffset;
+uniform sampler2D uTexture;
+uniform int uShadows;
+uniform mediump sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+out vec4 fragColor;
+float shadowAt() {
+    if (uShadows == 0) return 1.0;
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float sum = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = vec2(float(i / 2) - 0.5, float(i - (i / 2) * 2) - 0.5) * uShadowTexel;
+        sum += texture(uShadowMap, vec3(p.xy + o, p.z - 0.0015));
+    }
+    return sum * 0.25;
+}
+void main() {
+    vec3 base = mix(vColor.rgb, vColor.rgb * uTint, vColor.a);
+    if (uTextured != 0) base *= texture(uTexture, vUv + uTextureOffset).rgb * 2.0;
+    vec3 n = normalize(vNormal);
+    float direct = max(dot(n, -uLightDirection), 0.0) * shadowAt();
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vec3 lit = min(base, vec3(1.2)) * (ambient + uLightColor * direct);
+    float distanceToEye = length(vWorld - uCameraPosition);
+    float fog = clamp((distanceToEye - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    fragColor = vec4(mix(lit, uFogColor, fog * fog), 1.0);
+}
+)";
+
+inline constexpr const char* depthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+void main() { gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* depthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+inline constexpr const char* skyVertex = R"(
+out vec2 vScreen;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vScreen = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* skyFragment = R"(
+in vec2 vScreen;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform int uKind;
+uniform float uTime;
+uniform float uFlash;
+out vec4 fragColor;
+float hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
+float cloud(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    float a = hash(vec3(i, 1.0)), b = hash(vec3(i + vec2(1, 0), 1.0));
+    float c = hash(vec3(i + vec2(0, 1), 1.0)), d = hash(vec3(i + vec2(1, 1), 1.0));
+    return mix(mix(a, b, f.x), mix(c, d, f.x), f.y);
+}
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(vScreen, -1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    float up = clamp(dir.y, 0.0, 1.0);
+    vec3 sky = mix(uHorizon, uZenith, pow(up, 0.6));
+    if (dir.y < 0.0) sky = mix(uHorizon, uHorizon * 0.6, clamp(-dir.y * 3.0, 0.0, 1.0));
+    if (uKind == 0) {
+        float sun = max(dot(dir, -uSunDirection), 0.0);
+        sky += uSunColor * (pow(sun, 600.0) * 2.0 + pow(sun, 12.0) * 0.25);
+    }
+    if (dir.y > 0.02) {
+        vec2 p = dir.xz / (dir.y + 0.15) * 2.0 + vec2(uTime * 0.02, 0.0);
+        float c = cloud(p) * 0.6 + cloud(p * 2.3) * 0.4;
+        float cover = uKind == 1 ? smoothstep(0.25, 0.7, c) : smoothstep(0.55, 0.85, c);
+        vec3 cloudColor = uKind == 1 ? uHorizon * 0.7 : (uKind == 2 ? uZenith * 1.6 : vec3(1.0));
+        sky = mix(sky, cloudColor, cover * (uKind == 1 ? 0.9 : 0.6) * smoothstep(0.02, 0.2, dir.y));
+    }
+    if (uKind == 2 && dir.y > 0.0) {
+        vec3 cell = floor(dir * 220.0);
+        float star = step(0.9975, hash(cell));
+        sky += vec3(star) * (0.6 + 0.4 * sin(uTime * 3.0 + hash(cell + 1.0) * 6.28)) * smoothstep(0.0, 0.25, dir.y);
+        float moon = max(dot(dir, normalize(vec3(0.4, 0.55, 0.7))), 0.0);
+        sky += vec3(0.9, 0.92, 1.0) * step(0.9993, moon);
+    }
+    fragColor = vec4(sky + vec3(uFlash), 1.0);
+}
+)";
+
+inline constexpr const char* particleVertex = R"(
+layout(location = 0) in vec4 aSeed;
+uniform mat4 uViewProjection;
+uniform vec3 uCentre;
+uniform float uBox;
+uniform float uTime;
+uniform vec3 uFall;
+uniform float uStreak;
+uniform float uPointSize;
+void main() {
+    vec3 origin = uCentre - vec3(uBox * 0.5);
+    vec3 moved = aSeed.xyz * uBox + uFall * uTime + vec3(sin(uTime + aSeed.x * 40.0) * 0.3 * uPointSize * 0.1, 0.0, 0.0);
+    vec3 world = origin + mod(moved - origin, vec3(uBox));
+    world -= normalize(uFall) * uStreak * aSeed.w;
+    vec4 clip = uViewProjection * vec4(world, 1.0);
+    gl_Position = clip;
+    gl_PointSize = clamp(uPointSize * 12.0 / max(clip.w, 0.5), 1.0, 8.0);
+}
+)";
+
+inline constexpr const char* particleFragment = R"(
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
+}  // namespace fen::shaders
