@@ -1,13 +1,14 @@
 #include "app/console/ActionCommands.h"
 
 #include "app/console/ArgumentValues.h"
-#include "app/console/ConsoleInput.h"
 #include "app/console/ExpressionParser.h"
 #include "app/console/ReferenceExpression.h"
 #include "app/console/ReferenceResolver.h"
 #include "app/console/ScriptContext.h"
 #include "app/console/ScriptError.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/input/OnScreenJoystick.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Button.h"
 
@@ -112,27 +113,47 @@ Action teleport(LineReader& in) {
     };
 }
 
-ConsoleInput& input(const char* command) {
-    ConsoleInput* plugged = ConsoleInput::current();
-    if (!plugged) throw ScriptError(std::string(command) + " is not available yet (no input layer is plugged in)");
-    return *plugged;
-}
-
 Action axis(LineReader& in) {
     std::string name = in.name("an axis name (\"Horizontal\", \"Vertical\", \"Mouse X\", \"Mouse Y\")");
+    if (!Input::isKnownAxis(name))
+        throw ScriptError("unknown axis \"" + name + "\" (Horizontal, Vertical, Mouse X, Mouse Y)");
     Shared value = ExpressionParser::expression(in);
     return [name, value](ScriptContext& c) {
-        float held = static_cast<float>(ArgumentValues::number(value->evaluate(c), "the axis value"));
-        input("axis").holdAxis(name, held);
+        Input::setAxis(name, static_cast<float>(ArgumentValues::number(value->evaluate(c), "the axis value")));
     };
 }
 
 Action key(LineReader& in) {
     // Digit keys are written as they are (`key 1 tap`).
     std::string name = in.peek().kind == TokenKind::Integer ? in.next().text : in.name("a key name");
+    if (!Input::isKnownKey(name)) throw ScriptError("unknown key \"" + name + "\"");
     std::string action = in.keyword({"down", "up", "tap"}, "what the key does");
-    KeyAction what = action == "down" ? KeyAction::Down : action == "up" ? KeyAction::Up : KeyAction::Tap;
-    return [name, what](ScriptContext&) { input("key").key(name, what); };
+    return [name, action](ScriptContext&) {
+        if (action == "down")
+            Input::pressKey(name);
+        else if (action == "up")
+            Input::releaseKey(name);
+        else
+            Input::tapKey(name);
+    };
+}
+
+OnScreenJoystick& activeJoystick() {
+    OnScreenJoystick* joystick = OnScreenJoystick::firstActive();
+    if (!joystick) throw NotFound("no on-screen joystick is active");
+    return *joystick;
+}
+
+Action joystick(LineReader& in) {
+    if (in.keyword({"drag", "release"}, "what the finger does") == "release")
+        return [](ScriptContext&) { activeJoystick().release(); };
+    Shared x = ExpressionParser::expression(in);
+    Shared y = ExpressionParser::expression(in);
+    return [x, y](ScriptContext& c) {
+        glm::vec2 stick(static_cast<float>(ArgumentValues::number(x->evaluate(c), "the stick's x")),
+                        static_cast<float>(ArgumentValues::number(y->evaluate(c), "the stick's y")));
+        activeJoystick().drag(stick);
+    };
 }
 
 }  // namespace
@@ -152,6 +173,7 @@ void ActionCommands::add(CommandTable::Entries& entries) {
     entries["teleport"] = teleport;
     entries["axis"] = axis;
     entries["key"] = key;
+    entries["joystick"] = joystick;
 }
 
 }  // namespace fen

@@ -1,6 +1,6 @@
 #pragma once
 // ActionCommands: the commands that act on the scene as a player or the engine would: call, set,
-// show, hide, click, teleport, axis and key.
+// show, hide, click, teleport, axis, key and joystick.
 
 #include "app/console/CommandTable.h"
 

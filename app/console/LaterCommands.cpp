@@ -11,14 +11,6 @@ Action notAvailable(const std::string& command) {
     return [command](ScriptContext&) -> void { throw ScriptError(command + " is not available yet"); };
 }
 
-Action joystick(LineReader& in) {
-    if (in.keyword({"drag", "release"}, "what the finger does") == "drag") {
-        ExpressionParser::expression(in);
-        ExpressionParser::expression(in);
-    }
-    return notAvailable("joystick");
-}
-
 CommandTable::Parser meeting(const char* command) {
     return [command](LineReader& in) {
         ExpressionParser::reference(in);
@@ -30,7 +22,6 @@ CommandTable::Parser meeting(const char* command) {
 }  // namespace
 
 void LaterCommands::add(CommandTable::Entries& entries) {
-    entries["joystick"] = joystick;
     entries["touch"] = meeting("touch");
     entries["untouch"] = meeting("untouch");
     entries["autoplay"] = [](LineReader& in) {

@@ -6,6 +6,7 @@
 #include "app/console/ScriptHost.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/RenderSettings.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -41,6 +42,7 @@ void ScriptRunner::prepare(ScriptHost& host) {
     Time::reset();
     Clock::set(startTicks);
     Random::seed(1);
+    Input::reset();
     host.ads().reset();
     host.analytics().reset();
     host.links().reset();

@@ -1,13 +1,14 @@
 #pragma once
 // ScriptRunner: runs one parsed script on a host from the console's start state: the device clock at
 // 2026-03-01 12:00:00 (ticks 639079632000000000), random seed 1, every ad kind available and rewarded
-// videos watched, nothing recorded (log, analytics, ads, links, sound plays), engine time at 0 with
+// videos watched, every key released and every axis at 0, nothing recorded (log, analytics, ads, links, sound plays), engine time at 0 with
 // time scale 1, default render and quality settings, and the given frame step. The store and the
 // scene are the host's: a new host has an empty or kept store and no scene loaded.
 //
 // Each line runs in turn; a failed expectation is reported and the script goes on, an error is
 // reported and the script stops there.
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -18,7 +19,7 @@ class ScriptHost;
 
 class ScriptRunner {
 public:
-    static constexpr long long startTicks = 639079632000000000;
+    static constexpr std::int64_t startTicks = 639079632000000000;
 
     struct Outcome {
         int passed = 0;

@@ -8,6 +8,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Text.h"
 
@@ -31,12 +32,20 @@ public:
     static inline bool shared = false;
 
     int updates = 0;
+    float horizontal = 0.0f;
+    float vertical = 0.0f;
+    bool space = false;
     int bumps = 0;
     int added = 0;
     std::string said;
     Ref<GameObject> given;
 
-    void update() override { ++updates; }
+    void update() override {
+        ++updates;
+        horizontal = Input::getAxis("Horizontal");
+        vertical = Input::getAxis("Vertical");
+        space = Input::getKey("Space");
+    }
     void Bump() { ++bumps; }
     void Add(int n) { added += n; }
     void Say(std::string words) { said = std::move(words); }
@@ -56,6 +65,9 @@ public:
             .field("numbers", &ConsoleProbe::numbers)
             .staticField("shared", &ConsoleProbe::shared)
             .field("updates", &ConsoleProbe::updates)
+            .field("horizontal", &ConsoleProbe::horizontal)
+            .field("vertical", &ConsoleProbe::vertical)
+            .field("space", &ConsoleProbe::space)
             .field("bumps", &ConsoleProbe::bumps)
             .field("added", &ConsoleProbe::added)
             .field("said", &ConsoleProbe::said)

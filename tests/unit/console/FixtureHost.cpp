@@ -1,5 +1,6 @@
 #include "tests/unit/console/FixtureHost.h"
 
+#include "platform/input/OnScreenJoystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -35,6 +36,7 @@ void FixtureHost::buildScene(Scene& scene) {
         coin.setActive(i != 0);
     }
     scene.createRoot("Family Cub");
+    scene.createRoot("Stick").addComponent<OnScreenJoystick>();
 }
 
 }  // namespace fen::test

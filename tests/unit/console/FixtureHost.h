@@ -10,6 +10,7 @@
 //                       items -> [/Canvas/Hud, /Canvas/Panel], numbers -> [10, 20, 30])
 //   /Coins              /Coin0 (tag Coin, inactive), /Coin1 (tag Coin), /Coin2 (tag Coin)
 //   /Family Cub
+//   /Stick              OnScreenJoystick
 
 #include <filesystem>
 #include <memory>

@@ -70,9 +70,12 @@ TEST(ScriptTest, ErrorsNameTheFileLineAndWrongPart) {
         {"pref.string Name 5",
          "case1.scn:1: pref.string Name 5: pref.string's value must be a string (str(EXPR) makes one), not int 5"},
         {"let x = pref.int(Cash)", "case1.scn:1: let x = pref.int(Cash): pref Cash is absent"},
-        {"axis Horizontal 1",
-         "case1.scn:1: axis Horizontal 1: axis is not available yet (no input layer is plugged in)"},
-        {"joystick drag 1 0", "case1.scn:1: joystick drag 1 0: joystick is not available yet"},
+        {"axis Sideways 1",
+         "case1.scn:1: axis Sideways 1: unknown axis \"Sideways\" (Horizontal, Vertical, Mouse X, Mouse Y)"},
+        {"key Hyper tap", "case1.scn:1: key Hyper tap: unknown key \"Hyper\""},
+        {"key Space press",
+         "case1.scn:1: key Space press: expected what the key does (down, up, tap), found \"press\" (column 11)"},
+        {"load 1\nhide @Stick\njoystick drag 1 0", "case1.scn:3: joystick drag 1 0: no on-screen joystick is active"},
         {"touch @A @B", "case1.scn:1: touch @A @B: touch is not available yet"},
         {"autoplay 300", "case1.scn:1: autoplay 300: autoplay is not available yet"},
         {"screenshot shots/menu.png", "case1.scn:1: screenshot shots/menu.png: screenshot is not available yet"},
@@ -233,6 +236,41 @@ TEST(ScriptTest, TheDataFolderStoreIsKeptAcrossScripts) {
     options.dataDir = data.path();
     ScriptRun run = runScripts({"pref.int Cash 5\n", "expect pref.int(Cash) == 5\n"}, options);
     EXPECT_EQ(run.output, "1 passed, 0 failed\n");
+}
+
+TEST(ScriptTest, DrivesAxesKeysAndTheJoystick) {
+    ScriptRun run = runScripts({
+        "load 1\n"
+        "axis Horizontal 0.5\n"
+        "axis \"Mouse X\" 3\n"
+        "frames 1\n"
+        "expect ConsoleProbe.horizontal == 0.5\n"
+        "key Space down\n"
+        "frames 1\n"
+        "expect ConsoleProbe.space == true\n"
+        "key Space up\n"
+        "frames 1\n"
+        "expect ConsoleProbe.space == false\n"
+        "key Space tap\n"
+        "frames 1\n"
+        "expect ConsoleProbe.space == true\n"
+        "frames 1\n"
+        "expect ConsoleProbe.space == false\n"
+        "joystick drag 0 1\n"
+        "frames 1\n"
+        "expect ConsoleProbe.vertical == 1\n"
+        "expect OnScreenJoystick.IsDis == true\n"
+        "joystick release\n"
+        "frames 1\n"
+        "expect ConsoleProbe.vertical == 0\n"
+        "expect OnScreenJoystick.IsDis == false\n"
+        "key Space down\n",
+        "load 1\n"
+        "frames 1\n"
+        "expect ConsoleProbe.horizontal == 0\n"
+        "expect ConsoleProbe.space == false\n",
+    });
+    EXPECT_EQ(run.output, "11 passed, 0 failed\n");
 }
 
 TEST(ScriptTest, RecordsAreCountedSinceTheLastClear) {
