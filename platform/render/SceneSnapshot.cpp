@@ -18,7 +18,14 @@ glm::mat4 localMatrix(const Transform& t) {
     return glm::scale(glm::translate(glm::mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation), t.localScale);
 }
 
+// Rain and snow are the objects that carry a "rain" or "snow" mesh, or the scene's weather objects
+// by their names.
 bool isWeather(const std::string& mesh, const char* kind) { return mesh == kind; }
+
+void weatherByName(const std::string& name, bool& rain, bool& snow) {
+    if (name == "Rain") rain = true;
+    if (name == "Snow" || name == "SnowParticals") snow = true;
+}
 
 }  // namespace
 
@@ -46,6 +53,7 @@ void SceneSnapshot::visit(GameObject& object, const glm::mat4& parentWorld, cons
     if (!object.activeSelf()) return;
     glm::mat4 world = parentWorld * localMatrix(object.transform());
     if (!camPivot && object.name == "CamPivot") camPivot = &object;
+    weatherByName(object.name, rain, snow);
     for (const auto& part : object.components()) {
         if (!part->isLive()) continue;
         Component* c = part.get();

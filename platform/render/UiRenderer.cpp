@@ -62,9 +62,10 @@ void UiRenderer::draw(const SceneSnapshot& scene, glm::ivec2 screen, const UiSta
     std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : order) drawCanvas(*canvas, screen, state);
     if (radarShown && !radarDrawn) {
-        float side = std::min(screen.x, screen.y) * 0.26f;
-        drawRadar({{static_cast<float>(screen.x) - side - 16.0f, static_cast<float>(screen.y) * 0.5f - side * 0.5f},
-                   {static_cast<float>(screen.x) - 16.0f, static_cast<float>(screen.y) * 0.5f + side * 0.5f}});
+        // No screen element for it: on the left, between the status bars and the stick.
+        float side = std::min(screen.x, screen.y) * 0.22f;
+        glm::vec2 low(std::min(screen.x, screen.y) * 0.03f, static_cast<float>(screen.y) * 0.4f - side * 0.5f);
+        drawRadar({low, low + glm::vec2(side)});
     }
     shapes.flush();
     std::erase_if(texts, [](const auto& entry) { return !entry.second.used; });

@@ -294,6 +294,7 @@ void WorldRenderer::drawWeather(const SceneSnapshot& scene, const ViewCamera& ca
         particles->set("uStreak", 0.45f);
         particles->set("uPointSize", 1.0f);
         particles->set("uColor", glm::vec4(0.75f, 0.8f, 0.9f, 0.45f));
+        particles->set("uRound", 0);
         glDrawArrays(GL_LINES, 0, count * 2);
     }
     if (scene.snow) {
@@ -302,7 +303,8 @@ void WorldRenderer::drawWeather(const SceneSnapshot& scene, const ViewCamera& ca
         particles->set("uFall", glm::vec3(0.4f, -1.6f, 0.2f));
         particles->set("uStreak", 0.0f);
         particles->set("uPointSize", 3.0f);
-        particles->set("uColor", glm::vec4(1.0f, 1.0f, 1.0f, 0.85f));
+        particles->set("uColor", glm::vec4(1.0f, 1.0f, 1.0f, 0.9f));
+        particles->set("uRound", 1);
         glDrawArrays(GL_POINTS, 0, count * 2);
     }
     glDepthMask(GL_TRUE);

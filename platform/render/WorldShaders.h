@@ -158,14 +158,22 @@ void main() {
     world -= normalize(uFall) * uStreak * aSeed.w;
     vec4 clip = uViewProjection * vec4(world, 1.0);
     gl_Position = clip;
-    gl_PointSize = clamp(uPointSize * 12.0 / max(clip.w, 0.5), 1.0, 8.0);
+    gl_PointSize = clamp(uPointSize * 10.0 / max(clip.w, 0.5), 1.5, 6.0);
 }
 )";
 
 inline constexpr const char* particleFragment = R"(
 uniform vec4 uColor;
+uniform int uRound;
 out vec4 fragColor;
-void main() { fragColor = uColor; }
+void main() {
+    float fade = 1.0;
+    if (uRound != 0) {
+        vec2 d = gl_PointCoord - vec2(0.5);
+        fade = clamp((0.25 - dot(d, d)) * 8.0, 0.0, 1.0);
+    }
+    fragColor = vec4(uColor.rgb, uColor.a * fade);
+}
 )";
 
 }  // namespace fen::shaders

@@ -1,0 +1,17 @@
+#pragma once
+// WindowOptions: how the desktop game is opened (the play command's options).
+
+#include <filesystem>
+
+namespace fen {
+
+struct WindowOptions {
+    std::filesystem::path dataFolder;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    // No sound at all (the game's own sound setting mutes it too).
+    bool mute = false;
+};
+
+}  // namespace fen

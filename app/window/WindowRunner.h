@@ -1,0 +1,22 @@
+#pragma once
+// WindowRunner: plays the game in a window from the main menu. Each frame it reads the window's
+// events (mouse, touch, keys), runs one engine frame of the real time since the last one (at most
+// 0.1 s, so a stall does not jump the game), and the frame's render step draws it. The sources play
+// through SDL audio unless muted, the ads show as placeholders, F12 saves a screenshot into the data
+// folder. Closing the window (or SIGINT/SIGTERM) ends the run; the session commits the store.
+
+#include "app/window/WindowOptions.h"
+
+namespace fen {
+
+class WindowRunner {
+public:
+    static constexpr float longestFrame = 0.1f;
+
+    // Whether a window can be opened here (the play command falls back to headless otherwise).
+    static bool displayAvailable();
+    // Returns the process exit status.
+    static int run(const WindowOptions& options);
+};
+
+}  // namespace fen
