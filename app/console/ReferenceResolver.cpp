@@ -30,11 +30,7 @@ GameObject* firstInHierarchy(const Scene& scene, Match&& match) {
     return found;
 }
 
-Component* componentOn(const GameObject& object, const ComponentType& type) {
-    for (const auto& c : object.components())
-        if (type.isInstance(*c)) return c.get();
-    return nullptr;
-}
+Component* componentOn(const GameObject& object, const ComponentType& type) { return type.findOn(object); }
 
 Place of(Object* object) { return Place{Value(object), {}, {}}; }
 

@@ -10,13 +10,7 @@ void CallBinding::invoke() const {
     GameObject* object = target.get();
     const ComponentType* type = ComponentRegistry::find(component);
     const MethodInfo* info = type ? type->findMethod(method) : nullptr;
-    Component* receiver = nullptr;
-    if (object && type)
-        for (const auto& c : object->components())
-            if (type->isInstance(*c)) {
-                receiver = c.get();
-                break;
-            }
+    Component* receiver = object && type ? type->findOn(*object) : nullptr;
     if (!receiver || !info) {
         Log::error("Missing click target " + component + "." + method);
         return;

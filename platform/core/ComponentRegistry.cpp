@@ -4,6 +4,8 @@
 #include <map>
 #include <unordered_map>
 
+#include "platform/core/GameObject.h"
+
 namespace fen {
 
 namespace {
@@ -19,6 +21,12 @@ Tables& tables() {
 }
 
 }  // namespace
+
+Component* ComponentType::findOn(const GameObject& object) const {
+    for (const auto& c : object.components())
+        if (isInstance(*c)) return c.get();
+    return nullptr;
+}
 
 const FieldInfo* ComponentType::findField(std::string_view fieldName) const {
     for (const auto& f : fields)

@@ -17,6 +17,8 @@
 
 namespace fen {
 
+class GameObject;
+
 class ComponentType {
 public:
     std::string name;
@@ -30,6 +32,8 @@ public:
     bool updates = true;
     bool lateUpdates = true;
 
+    // The first component of this type (or a derived one) on the object, or nullptr.
+    Component* findOn(const GameObject& object) const;
     const FieldInfo* findField(std::string_view fieldName) const;
     const MethodInfo* findMethod(std::string_view methodName) const;
 };

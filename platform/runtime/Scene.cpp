@@ -191,11 +191,7 @@ Component* Scene::findComponent(const ComponentType& type, bool includeInactive)
     for (const auto& r : roots) {
         r->forEachInHierarchy([&](GameObject& o) {
             if (found || (!includeInactive && !o.activeInHierarchy())) return;
-            for (const auto& c : o.components())
-                if (type.isInstance(*c)) {
-                    found = c.get();
-                    return;
-                }
+            found = type.findOn(o);
         });
         if (found) break;
     }

@@ -179,8 +179,7 @@ private:
         if (wanted.empty()) return found;
         const ComponentType* componentType = ComponentRegistry::find(wanted);
         if (!componentType) throw FieldError("unknown component type " + wanted + " in \"" + shown + "\"");
-        for (const auto& c : found->components())
-            if (componentType->isInstance(*c)) return c.get();
+        if (Component* component = componentType->findOn(*found)) return component;
         throw FieldError("no " + wanted + " on \"" + shown + "\"");
     }
 
@@ -214,9 +213,7 @@ private:
         const ComponentType* componentType = ComponentRegistry::find(componentName);
         if (!componentType) throw FieldError("unknown component type " + componentName);
         auto* targetObject = static_cast<GameObject*>(target.asObject());
-        bool present = false;
-        for (const auto& c : targetObject->components()) present = present || componentType->isInstance(*c);
-        if (!present) throw FieldError("no " + componentName + " on " + targetObject->path());
+        if (!componentType->findOn(*targetObject)) throw FieldError("no " + componentName + " on " + targetObject->path());
         const MethodInfo* method = componentType->findMethod(methodName);
         if (!method) throw FieldError(componentName + " has no operation " + methodName);
         Value argument;
@@ -392,13 +389,7 @@ void SceneLoader::applyOverrides(const json& overrides, GameObject& root, const 
         Scene& scene = *root.scene();
         GameObject* target = walk(&root, scene, key.substr(0, colon));
         const ComponentType* type = ComponentRegistry::find(typeName);
-        Component* component = nullptr;
-        if (target && type)
-            for (const auto& c : target->components())
-                if (type->isInstance(*c)) {
-                    component = c.get();
-                    break;
-                }
+        Component* component = target && type ? type->findOn(*target) : nullptr;
         if (!component) {
             errors.push_back({context.file, root.path(), key, "no such object and component in the prefab"});
             continue;
