@@ -23,7 +23,7 @@ namespace {
 bool isRound(const std::string& sprite) {
     std::string s;
     for (char c : sprite) s.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    for (const char* word : {"circle", "knob", "round", "dot", "ring", "joystick", "disc"})
+    for (const char* word : {"circle", "knob", "round", "dot", "ring", "joystick", "disc", "coin"})
         if (s.find(word) != std::string::npos) return true;
     return false;
 }
