@@ -1,5 +1,8 @@
 #include "app/console/ExpressionParser.h"
 
+#include <string_view>
+#include <utility>
+
 #include "app/console/BinaryOperation.h"
 #include "app/console/Literal.h"
 #include "app/console/Negation.h"
@@ -14,13 +17,16 @@ namespace {
 
 bool isOperator(const Token& token, const char* symbol) { return token.isSymbol(symbol); }
 
-// The bare words that are values, not references.
-std::optional<Value> literalWord(const std::string& word) {
-    if (word == "true") return Value(true);
-    if (word == "false") return Value(false);
-    if (word == "null") return Value();
-    if (word == "int" || word == "float" || word == "string" || word == "absent") return Value(word);
-    return std::nullopt;
+// The bare words that are values, not references; nullptr for any other word.
+const Value* literalWord(const std::string& word) {
+    static const std::pair<std::string_view, Value> words[] = {
+        {"true", Value(true)},       {"false", Value(false)},       {"null", Value()},
+        {"int", Value("int")},       {"float", Value("float")},     {"string", Value("string")},
+        {"absent", Value("absent")},
+    };
+    for (const auto& [text, value] : words)
+        if (word == text) return &value;
+    return nullptr;
 }
 
 }  // namespace
@@ -85,7 +91,7 @@ ExpressionPtr ExpressionParser::parenthesised(LineReader& in) {
 
 ExpressionPtr ExpressionParser::word(LineReader& in) {
     const Token& first = in.peek();
-    if (auto literal = literalWord(first.text)) return std::make_unique<Literal>(*literal, in.next().text);
+    if (const Value* literal = literalWord(first.text)) return std::make_unique<Literal>(*literal, in.next().text);
     // A subject is one word (`str(...)`) or two joined by a dot (`pref.int(...)`, `clock.ticks`).
     if (in.peek(1).isSymbol("(") && !in.peek(1).spaceBefore)
         if (const SubjectSpec* spec = Subjects::find(first.text)) {
