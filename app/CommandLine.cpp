@@ -7,6 +7,13 @@ namespace fen {
 
 namespace {
 
+std::optional<int> positiveInteger(const std::string& text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value <= 0) return std::nullopt;
+    return value;
+}
+
 std::optional<double> positiveNumber(const std::string& text, bool zeroAllowed) {
     double value = 0.0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -19,7 +26,8 @@ std::optional<double> positiveNumber(const std::string& text, bool zeroAllowed) 
 
 const char* CommandLine::usage() {
     return "usage: fenhollow [options]\n"
-           "  (no mode)            play the game (headless until the window arrives)\n"
+           "  (no mode)            play the game in a window (headless when there is no display)\n"
+           "  --width N, --height N, --fullscreen, --mute   the window's size, full screen, no sound\n"
            "  --headless           run the game from the main menu with a fixed step, printing the log\n"
            "  --seconds S          stop a headless run after S seconds of game time (as fast as it can)\n"
            "  --script FILE        run a scenario script (repeatable); see the console guide\n"
@@ -33,6 +41,7 @@ const char* CommandLine::usage() {
 std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std::string>& args) {
     CommandLine line;
     std::optional<Mode> chosen;
+    std::string windowOption;
     auto choose = [&](Mode mode, const std::string& flag) -> std::optional<std::string> {
         if (chosen && *chosen != mode) return "fenhollow: " + flag + " cannot be combined with the other mode given";
         chosen = mode;
@@ -55,6 +64,15 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             problem = choose(Mode::CheckScenes, arg);
         } else if (arg == "--window") {
             line.window = true;
+        } else if (arg == "--fullscreen" || arg == "--mute") {
+            (arg == "--mute" ? line.mute : line.fullscreen) = true;
+            windowOption = arg;
+        } else if (arg == "--width" || arg == "--height") {
+            auto text = value();
+            auto number = text ? positiveInteger(*text) : std::nullopt;
+            if (!number) return "fenhollow: " + arg + " needs a whole number of pixels";
+            (arg == "--width" ? line.width : line.height) = *number;
+            windowOption = arg;
         } else if (arg == "--script") {
             auto file = value();
             if (!file) return "fenhollow: --script needs a file";
@@ -79,6 +97,7 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
     if (line.seconds && line.mode != Mode::Headless && line.mode != Mode::Play)
         return "fenhollow: --seconds only applies to a headless run";
     if (line.window && line.mode != Mode::Scripts) return "fenhollow: --window only applies to --script";
+    if (!windowOption.empty() && line.mode != Mode::Play) return "fenhollow: " + windowOption + " only applies to playing in a window";
     return line;
 }
 

@@ -18,6 +18,10 @@ struct CommandLine {
     std::optional<double> dt;
     std::vector<std::filesystem::path> scripts;
     bool window = false;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool mute = false;
 
     // The parsed command line, or one line naming the argument that is wrong.
     static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);

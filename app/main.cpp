@@ -7,6 +7,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/SceneCheck.h"
 #include "app/console/Console.h"
+#include "app/window/WindowRunner.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/StoreFolderError.h"
 
@@ -28,6 +29,11 @@ int main(int argc, char** argv) {
                 return runScripts(line.scripts, options, std::cout);
             }
             case CommandLine::Mode::Play:
+                if (WindowRunner::displayAvailable())
+                    return WindowRunner::run(
+                        {resolveDataFolder(line.dataDir), line.width, line.height, line.fullscreen, line.mute});
+                std::cerr << "fenhollow: no display found; running the headless game instead\n";
+                return HeadlessRunner::run(resolveDataFolder(line.dataDir), line.dt.value_or(1.0 / 60.0), line.seconds);
             case CommandLine::Mode::Headless:
                 return HeadlessRunner::run(resolveDataFolder(line.dataDir), line.dt.value_or(1.0 / 60.0), line.seconds);
         }
