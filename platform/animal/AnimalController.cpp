@@ -21,6 +21,9 @@ const std::string runBool = "Run";
 const std::string deadBool = "Dead";
 
 constexpr float movingThreshold = 0.05f;
+// Seconds into an attack during which the jaw can hit.
+constexpr float biteStart = 0.15f;
+constexpr float biteEnd = 0.45f;
 
 // The signed shortest turn from one heading to another, in (-180, 180].
 float headingDifference(float from, float to) {
@@ -112,6 +115,7 @@ void AnimalController::update() {
         }
         advanceAttack(dt);
     }
+    openJawInBiteWindow();
     followGroundOrFly(position, dt);
     t.setPosition(position);
     if (Rigidbody* rigid = body.get(); rigid && dt > 0.0f) rigid->velocity = (position - start) / dt;
@@ -146,6 +150,13 @@ void AnimalController::advanceAttack(float dt) {
     attacking = true;
     attackedOnce = true;
     attackClock = 0.0f;
+}
+
+void AnimalController::openJawInBiteWindow() {
+    GameObject* jaw = biteTrigger.get();
+    if (!jaw) return;
+    bool biting = attacking && !dead && attackClock >= biteStart && attackClock < biteEnd;
+    if (jaw->activeSelf() != biting) jaw->setActive(biting);
 }
 
 void AnimalController::followGroundOrFly(glm::vec3& position, float dt) {
@@ -183,6 +194,7 @@ void AnimalController::reflect(Reflection<AnimalController>& r) {
         .field("jumpSpeed", &AnimalController::jumpSpeed)
         .field("gravity", &AnimalController::gravity)
         .field("attackDuration", &AnimalController::attackDuration)
+        .field("biteTrigger", &AnimalController::biteTrigger)
         // Before the inputs, so a copied controller ends with the original's selection.
         .property<int>("startSpeed", &AnimalController::startSpeed, &AnimalController::setStartSpeed);
     for (std::size_t slot = 0; slot < inputNames.size(); ++slot)

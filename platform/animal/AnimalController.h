@@ -10,7 +10,8 @@
 // Each update (scaled time), in order: "Death" makes the animal dead for good (it stops, "Dead" is
 // set); otherwise it turns and moves forward by the last movement call, starts a jump when "Jump" is
 // set on the ground (the input falls back to false on landing), and starts an attack when "Attack1"
-// is set and none is running (the input falls back to false at once). Then its height follows the
+// is set and none is running (the input falls back to false at once); the bite trigger, if set, is
+// active only from 0.15 s to 0.45 s into an attack. Then its height follows the
 // ground, or the jump's flight. Needs an Animator on the same object; an optional Rigidbody gets the
 // frame's velocity. Per-frame work is constant and allocates nothing.
 
@@ -24,6 +25,7 @@
 namespace fen {
 
 class Animator;
+class GameObject;
 class Rigidbody;
 
 class AnimalController : public Component {
@@ -41,6 +43,9 @@ public:
     float jumpSpeed = 6.0f;
     float gravity = 20.0f;
     float attackDuration = 0.6f;
+    // The jaw: an object with a trigger that the animal's bites hit with. Active only in the bite
+    // window of an attack, so one attack hits what is in reach once and brushing past hits nothing.
+    Ref<GameObject> biteTrigger;
 
     // An unknown name writes one error line (and reads as false).
     bool getInput(std::string_view name) const;
@@ -82,6 +87,7 @@ private:
     // Turns the object as the movement asks; returns the forward speed (negative: backwards).
     float steer(float dt);
     void advanceAttack(float dt);
+    void openJawInBiteWindow();
     void followGroundOrFly(glm::vec3& position, float dt);
     void driveAnimator(float speed) const;
 
