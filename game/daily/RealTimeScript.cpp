@@ -1,0 +1,222 @@
+#include "game/daily/RealTimeScript.h"
+
+#include <charconv>
+#include <string>
+
+#include "game/menus/Entries.h"
+#include "game/menus/WaitingPeriod.h"
+#include "game/state/ProgressKeys.h"
+#include "game/state/TextFormat.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Log.h"
+
+namespace fen {
+
+namespace {
+
+constexpr int days = 7;
+constexpr int firstBuyableWolf = 2;
+constexpr int lastWolf = 5;
+
+enum SlotStatus { slotLocked = 0, slotCollected = 1, slotReady = 2 };
+
+// The day a collect control stands for, from its name; 0 for a name that is not a day.
+int dayOfControl(const GameObject& control) {
+    int day = 0;
+    const std::string& name = control.name;
+    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), day);
+    return error == std::errc() && end == name.data() + name.size() && day >= 1 && day <= days ? day : 0;
+}
+
+}  // namespace
+
+void RealTimeScript::onEnable() {
+    loadState();
+    for (int day = 1; day <= days; ++day) showSlot(day, Prefs::getInt(calendarSlotKey(day), defaults::CalendarSlot));
+    if (isChestReady()) {
+        ChestDialouge->setActive(true);
+        Music->Stop();
+    }
+}
+
+void RealTimeScript::update() {
+    if (!isChestReady()) chestTimer->text = WaitingPeriod::hoursMinutesAndSeconds(remainingSeconds());
+}
+
+void RealTimeScript::loadState() {
+    collect = Prefs::getInt(keys::collect, defaults::collect);
+    collectClick = Prefs::getInt(keys::CollectClick, defaults::CollectClick);
+    if (collect < 0 || collect > days || collectClick < 0 || collectClick > days) {
+        // The slots themselves say how far the cycle has come.
+        badData.warning("collect " + std::to_string(collect) + " and CollectClick " + std::to_string(collectClick) +
+                        " are not slot counts from 0 to 7; counting the slots instead");
+        collect = 0;
+        collectClick = 0;
+        for (int day = 1; day <= days; ++day) {
+            int status = Prefs::getInt(calendarSlotKey(day), defaults::CalendarSlot);
+            if (status == slotReady || status == slotCollected) ++collect;
+            if (status == slotCollected) ++collectClick;
+        }
+    }
+    std::string stored = Prefs::getString(keys::LastChestOpen, defaults::LastChestOpen);
+    if (auto stamp = WaitingPeriod::parseStamp(stored)) {
+        lastChestOpen = *stamp;
+    } else {
+        // Read as "never": the period is over, and the next unlock stores a proper stamp.
+        badData.warning("LastChestOpen \"" + stored + "\" is not a time stamp; the calendar counts it as never");
+        lastChestOpen = 0;
+    }
+}
+
+void RealTimeScript::showSlot(int day, int status) {
+    int i = day - 1;
+    if (status == slotLocked) {
+        setEntryActive(collectButton, i, false);
+        setEntryActive(lockRewrd, i, true);
+    } else if (status == slotReady) {
+        setEntryActive(collectButton, i, true);
+        setSlotAnimation(day, true);
+        setEntryActive(lockRewrd, i, false);
+    } else if (status == slotCollected) {
+        setEntryActive(collectButton, i, false);
+        setEntryActive(lockRewrd, i, false);
+        setEntryActive(collected, i, true);
+    }
+}
+
+void RealTimeScript::setSlotAnimation(int day, bool on) {
+    if (Animator* animator = entryAt(cashAnimatr, day - 1)) animator->setEnabled(on);
+}
+
+float RealTimeScript::remainingSeconds() const {
+    return WaitingPeriod::remainingSeconds(Clock::nowTicks(), lastChestOpen, TimeInMintues);
+}
+
+void RealTimeScript::renewStamp() {
+    lastChestOpen = static_cast<std::uint64_t>(Clock::nowTicks());
+    Prefs::setString(keys::LastChestOpen, WaitingPeriod::stampText(lastChestOpen));
+}
+
+bool RealTimeScript::isChestReady() {
+    if (!WaitingPeriod::isOver(remainingSeconds())) return false;
+    if (collect < days - 1) renewStamp();
+    if (collect <= days - 1) {
+        ChestClicked();
+        collect += 1;
+        Prefs::setInt(keys::collect, collect);
+    }
+    Log::info("collect" + std::to_string(collect));
+    return true;
+}
+
+void RealTimeScript::ChestClicked() {
+    int day = collect + 1;
+    Prefs::setInt(calendarSlotKey(day), slotReady);
+    setEntryActive(collectButton, day - 1, true);
+    setEntryActive(lockRewrd, day - 1, false);
+    setSlotAnimation(day, true);
+    ChestDialouge->setActive(true);
+}
+
+void RealTimeScript::lastCollectClick(GameObject* collectTap) {
+    ClickSound->Play();
+    int day = collectTap ? dayOfControl(*collectTap) : 0;
+    if (day == 0) {
+        Log::error("lastCollectClick: the collect control is not named with a day from 1 to 7");
+        return;
+    }
+    collectTap->setActive(false);
+    setEntryActive(collected, day - 1, true);
+    collectClick += 1;
+    Prefs::setInt(keys::CollectClick, collectClick);
+    Prefs::setInt(calendarSlotKey(day), slotCollected);
+    if (collectClick >= days) restartCycle();
+}
+
+void RealTimeScript::restartCycle() {
+    setAllActive(lockRewrd, true);
+    setAllActive(collected, false);
+    setAllActive(collectButton, false);
+    Prefs::setInt(keys::collect, 0);
+    Prefs::setInt(keys::CollectClick, 0);
+    renewStamp();
+    collect = Prefs::getInt(keys::collect, defaults::collect);
+    collectClick = Prefs::getInt(keys::CollectClick, defaults::CollectClick);
+    for (int day = 1; day <= days; ++day) Prefs::setInt(calendarSlotKey(day), slotLocked);
+}
+
+void RealTimeScript::AddCash(int cashWin) {
+    int cash = Prefs::getInt(keys::Cash, defaults::Cash) + cashWin;
+    Prefs::setInt(keys::Cash, cash);
+    UserCash->text = formatNumber(cash);
+    Collected->setActive(true);
+}
+
+void RealTimeScript::adCar() {
+    for (int wolf = firstBuyableWolf; wolf <= lastWolf; ++wolf) {
+        int status = Prefs::getInt(busStatusKey(wolf), defaults::BusStatus);
+        if (status == 1) {
+            Collected->setActive(false);
+            unlockedAllCars->setActive(true);
+        } else if (status == 0) {
+            Prefs::setInt(busStatusKey(wolf), 1);
+            Collected->setActive(true);
+            unlockedAllCars->setActive(false);
+            return;
+        }
+    }
+}
+
+void RealTimeScript::animatorOff(Animator* cashBlink) {
+    if (cashBlink) cashBlink->setEnabled(false);
+}
+
+void RealTimeScript::Ok(GameObject* obj) {
+    ClickSound->Play();
+    if (obj) obj->setActive(false);
+}
+
+void RealTimeScript::DailyRewrdClick() {
+    Music->Stop();
+    ClickSound->Play();
+    ChestDialouge->setActive(true);
+}
+
+void RealTimeScript::CrossClick() {
+    Music->Play();
+    ClickSound->Play();
+    ChestDialouge->setActive(false);
+}
+
+void RealTimeScript::reflect(Reflection<RealTimeScript>& r) {
+    r.field("UserCash", &RealTimeScript::UserCash)
+        .field("Music", &RealTimeScript::Music)
+        .field("ClickSound", &RealTimeScript::ClickSound)
+        .field("Collected", &RealTimeScript::Collected)
+        .field("unlockedAllCars", &RealTimeScript::unlockedAllCars)
+        .field("TimeInMintues", &RealTimeScript::TimeInMintues)
+        .field("chestTimer", &RealTimeScript::chestTimer)
+        .readOnly<TickCount>("lastChestOpen", [](const RealTimeScript& c) { return TickCount{c.lastChestOpen}; })
+        .field("ChestDialouge", &RealTimeScript::ChestDialouge)
+        .field("collectButton", &RealTimeScript::collectButton)
+        .field("lockRewrd", &RealTimeScript::lockRewrd)
+        .field("collected", &RealTimeScript::collected)
+        .field("cashAnimatr", &RealTimeScript::cashAnimatr)
+        .field("collect", &RealTimeScript::collect)
+        .field("collectClick", &RealTimeScript::collectClick)
+        .method("isChestReady", &RealTimeScript::isChestReady)
+        .method("ChestClicked", &RealTimeScript::ChestClicked)
+        .method("lastCollectClick", &RealTimeScript::lastCollectClick)
+        .method("AddCash", &RealTimeScript::AddCash)
+        .method("adCar", &RealTimeScript::adCar)
+        .method("animatorOff", &RealTimeScript::animatorOff)
+        .method("Ok", &RealTimeScript::Ok)
+        .method("DailyRewrdClick", &RealTimeScript::DailyRewrdClick)
+        .method("CrossClick", &RealTimeScript::CrossClick);
+}
+
+}  // namespace fen
+
+using fen::RealTimeScript;
+FEN_REGISTER_COMPONENT(RealTimeScript)

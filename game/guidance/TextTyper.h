@@ -1,0 +1,36 @@
+#pragma once
+// TextTyper: makes the text on its object type itself out each time the object is shown. The text
+// the element holds at that moment is the message; the element is cleared and the message comes
+// back one character at a time, `letterPause` seconds apart (the first at once). Outside the menu
+// scene the dialog's OK control is brought up 2 s after typing starts, so it cannot be dismissed
+// unread. Hiding the object stops the typing where it is.
+
+#include <string>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/runtime/Routine.h"
+#include "platform/ui/Text.h"
+
+namespace fen {
+
+class TextTyper : public Component {
+public:
+    float letterPause = 0.05f;
+    std::string message;
+    Ref<Text> textComp;
+    Ref<AudioSource> MusicBg;
+    Ref<GameObject> okbutton;
+
+    void onEnable() override;
+
+    void StartTyping();
+    Routine TypeText();
+    void OkBtnActive();
+    void MusicPlay();
+
+    static void reflect(Reflection<TextTyper>& r);
+};
+
+}  // namespace fen

@@ -1,0 +1,14 @@
+#include "game/menus/FloatingNotice.h"
+
+#include "platform/runtime/Engine.h"
+
+namespace fen {
+
+void FloatingNotice::start() { destroy(gameObject(), lifetime); }
+
+void FloatingNotice::reflect(Reflection<FloatingNotice>& r) { r.field("lifetime", &FloatingNotice::lifetime); }
+
+}  // namespace fen
+
+using fen::FloatingNotice;
+FEN_REGISTER_COMPONENT(FloatingNotice)

@@ -1,0 +1,364 @@
+#include "game/menus/MainMenuScript.h"
+
+#include <algorithm>
+
+#include "game/menus/Entries.h"
+#include "game/menus/WaitingPeriod.h"
+#include "game/state/ProgressKeys.h"
+#include "game/state/TextFormat.h"
+#include "platform/graphics/RenderSettings.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Time.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+
+namespace fen {
+
+namespace {
+
+constexpr int freeModeLevel = 13;
+constexpr float skipDelay = 15.0f;
+constexpr int upgradePriceStep = 20;
+constexpr float healthStep = 20.0f;
+constexpr int defenceStep = 5;
+constexpr int attackStep = 5;
+constexpr int giftLeast = 80;
+constexpr int giftMost = 99;
+
+void report(const char* progression, const char* event) {
+    Services::analytics().progressionEvent(ProgressionStatus::Start, progression);
+    Services::analytics().logEvent(event);
+}
+
+void setChildActive(GameObject& parent, std::size_t index, bool active) {
+    if (GameObject* child = parent.child(index)) child->setActive(active);
+}
+
+void setInteractable(GameObject* object, bool interactable) {
+    if (Button* button = object ? object->getComponent<Button>() : nullptr) button->interactable = interactable;
+}
+
+}  // namespace
+
+void MainMenuScript::start() {
+    Time::setTimeScale(1.0f);
+    MainStart();
+}
+
+void MainMenuScript::update() {
+    if (!isChestReady()) chestTimer->text = WaitingPeriod::minutesAndSeconds(chestRemainingSeconds());
+}
+
+void MainMenuScript::MainStart() {
+    FreeModeLock->setActive(Prefs::getInt(keys::totalLevels, defaults::totalLevels) < freeModeLevel);
+    skipbtn->setActive(false);
+    AnimItems->setActive(false);
+    MainMenuItems->setActive(true);
+    Services::ads().showBanner(AdPosition::Top);
+    SelectQuality(Prefs::getInt(keys::Quality, defaults::Quality));
+    SelectSound(Prefs::getInt(keys::Sound, defaults::Sound));
+    showBalances();
+    readChestStamp();
+    showFlag();
+    showProfile();
+    GenderClick(Prefs::getInt(keys::Gender, defaults::Gender) == 1 ? 1 : 2);
+    showUpgrades();
+    HealthTextStats->text = formatNumber(Prefs::getFloat(keys::HealthGameplay, defaults::HealthGameplay));
+    Services::analytics().initializeProgression();
+    report("MainMenu Screen 1", "Screen 1 Main Menu Started");
+}
+
+void MainMenuScript::showBalances() {
+    std::string cash = formatNumber(Prefs::getInt(keys::Cash, defaults::Cash));
+    std::string diamonds = formatNumber(Prefs::getInt(keys::Diamond, defaults::Diamond));
+    CashText->text = cash;
+    CashTextShop->text = cash;
+    Diamondtext->text = diamonds;
+    DiamondTextShop->text = diamonds;
+}
+
+void MainMenuScript::readChestStamp() {
+    std::string stored = Prefs::getString(keys::LastChestOpen1, defaults::LastChestOpen1);
+    if (auto stamp = WaitingPeriod::parseStamp(stored)) {
+        lastChestOpen = *stamp;
+        return;
+    }
+    // Read as "never opened": the chest is ready, and the next opening stores a proper stamp.
+    badData.warning("LastChestOpen1 \"" + stored + "\" is not a time stamp; the gift chest counts as never opened");
+    lastChestOpen = 0;
+}
+
+void MainMenuScript::showFlag() {
+    flagno = Prefs::getInt(keys::Flag, defaults::Flag);
+    HideFlags();
+    if (Flag.empty()) return;
+    int last = static_cast<int>(Flag.size()) - 1;
+    if (flagno < 0 || flagno > last) {
+        int shown = std::clamp(flagno, 0, last);
+        badData.warning("Flag " + std::to_string(flagno) + " is not one of the flags 0 to " + std::to_string(last) +
+                        "; showing flag " + std::to_string(shown));
+        flagno = shown;
+    }
+    setEntryActive(Flag, flagno, true);
+}
+
+void MainMenuScript::showProfile() {
+    NameText->text = Prefs::getString(keys::Name, defaults::Name);
+    int level = Prefs::getInt(keys::PlayerLevel, defaults::PlayerLevel);
+    PlayerLevelText->text = "LVL " + formatNumber(level);
+    PlayerLevelTextStats->text = formatNumber(level);
+    int attack = Prefs::getInt(keys::Attack, defaults::Attack);
+    CPText->text = "CP " + formatNumber(attack);
+    float experience = Prefs::getFloat(keys::Experience, defaults::Experience);
+    TotalExperience = Prefs::getFloat(keys::TotalExperience, defaults::TotalExperience);
+    // A damaged total of 0 or less shows an empty bar rather than dividing by it.
+    ExperienceBar->setFillAmount(TotalExperience > 0.0f ? experience / TotalExperience : 0.0f);
+    ExperienceText->text = formatPair(experience, TotalExperience);
+    ExperienceTextStats->text = formatPair(experience, TotalExperience);
+    HuntedAnimalsText->text = formatNumber(Prefs::getInt(keys::HuntedAnimals, defaults::HuntedAnimals));
+    AttackTextStats->text = formatNumber(attack);
+    DefenceTextStats->text = formatNumber(Prefs::getInt(keys::Defence, defaults::Defence));
+}
+
+void MainMenuScript::showUpgrades() {
+    HealthAttributeText->text = formatNumber(Prefs::getInt(keys::HealthAttribute, defaults::HealthAttribute));
+    HealthAmount->text = formatNumber(Prefs::getInt(keys::UpgradeHealthCash, defaults::UpgradeHealthCash));
+    DefenceAttributeText->text = formatNumber(Prefs::getInt(keys::DefenceAttribute, defaults::DefenceAttribute));
+    DefenceAmount->text = formatNumber(Prefs::getInt(keys::UpgradeDefenceCash, defaults::UpgradeDefenceCash));
+    AttackattributeText->text = formatNumber(Prefs::getInt(keys::AttackAttribute, defaults::AttackAttribute));
+    AttackAmount->text = formatNumber(Prefs::getInt(keys::UpgradeAttackCash, defaults::UpgradeAttackCash));
+}
+
+void MainMenuScript::AnimationStart() {
+    if (Prefs::getInt(keys::MainMenuAnim, defaults::MainMenuAnim) != 0) {
+        MainStart();
+        return;
+    }
+    AnimItems->setActive(true);
+    MainMenuItems->setActive(false);
+    // Stored at once: an intro that is left early is not played again.
+    Prefs::setInt(keys::MainMenuAnim, 1);
+    startCoroutine(DisplayText1());
+    invoke("skipon", skipDelay);
+}
+
+Routine MainMenuScript::DisplayText1() {
+    DisplayText->text = "Welcome to Fenhollow.";
+    co_await WaitForSeconds(7);
+    DisplayText->gameObject().setActive(false);
+    co_await WaitForSeconds(1);
+    DisplayText->gameObject().setActive(true);
+    DisplayText->text = "You are leader of your Fenhollow.";
+    co_await WaitForSeconds(7);
+    DisplayText->gameObject().setActive(false);
+    co_await WaitForSeconds(1);
+    DisplayText->gameObject().setActive(true);
+    DisplayText->text = "Get use to Game Controls.";
+    co_await WaitForSeconds(7);
+    DisplayText->gameObject().setActive(false);
+    co_await WaitForSeconds(1);
+    DisplayText->gameObject().setActive(true);
+    DisplayText->text = "Successfully Raise your family in the Jungle.";
+    co_await WaitForSeconds(8);
+}
+
+void MainMenuScript::skipon() { skipbtn->setActive(true); }
+
+void MainMenuScript::SelectQuality(int val) {
+    if (val >= 1 && val <= 3) {
+        LowQ->setActive(val == 1);
+        MedQ->setActive(val == 2);
+        HighQ->setActive(val == 3);
+    }
+    QualitySettings::setQualityLevel(val);
+    Prefs::setInt(keys::Quality, val);
+}
+
+void MainMenuScript::SelectSound(int val) {
+    bool on = val == 0;
+    SoundOn->setActive(on);
+    SoundOff->setActive(!on);
+    Prefs::setInt(keys::Sound, on ? 0 : 1);
+    if (on)
+        MainenuSound->Play();
+    else
+        MainenuSound->Stop();
+}
+
+void MainMenuScript::GenderClick(int val) {
+    bool male = val == 1;
+    setChildActive(*MaleBtn, 1, male);
+    setChildActive(*FemaleBtn, 1, !male);
+    Prefs::setInt(keys::Gender, val);
+}
+
+void MainMenuScript::HideFlags() { setAllActive(Flag, false); }
+
+void MainMenuScript::PlayBtnClicked() {
+    Loading->setActive(true);
+    loadScene(activeSceneIndex() + 1);
+}
+
+void MainMenuScript::AdCall() {
+    if (Services::ads().isInterstitialAvailable()) Services::ads().showInterstitial();
+}
+
+void MainMenuScript::MoreAppsBtn() { Services::links().open(MoreAppsLink); }
+
+void MainMenuScript::RateUsBtn() { Services::links().open(RateUsLink); }
+
+void MainMenuScript::Screen2() { report("Envoinment Selection Screen 2", "Screen 2 Environment Selection"); }
+
+void MainMenuScript::Screen3() { report("Level Selection Screen 3", "Screen 3 Level Selection"); }
+
+void MainMenuScript::Screen4() { report("Wolf Selection Screen 4", "Screen 4 Wolf Selection"); }
+
+bool MainMenuScript::buyUpgrade(std::string_view levelKey, int levelDefault, std::string_view priceKey,
+                                int priceDefault, Text& levelText, Text& priceText) {
+    int level = Prefs::getInt(levelKey, levelDefault);
+    int cash = Prefs::getInt(keys::Cash, defaults::Cash);
+    int price = Prefs::getInt(priceKey, priceDefault);
+    if (cash < price) {
+        Log::info("Not Enough Cash");
+        return false;
+    }
+    CashText->text = formatNumber(cash - price);
+    Prefs::setInt(keys::Cash, cash - price);
+    levelText.text = formatNumber(level + 1);
+    Prefs::setInt(levelKey, level + 1);
+    priceText.text = formatNumber(price + upgradePriceStep);
+    Prefs::setInt(priceKey, price + upgradePriceStep);
+    return true;
+}
+
+void MainMenuScript::HealthAttributeBtnClicked() {
+    if (!buyUpgrade(keys::HealthAttribute, defaults::HealthAttribute, keys::UpgradeHealthCash,
+                    defaults::UpgradeHealthCash, *HealthAttributeText, *HealthAmount))
+        return;
+    float health = Prefs::getFloat(keys::HealthGameplay, defaults::HealthGameplay) + healthStep;
+    HealthTextStats->text = formatNumber(health);
+    Prefs::setFloat(keys::HealthGameplay, health);
+}
+
+void MainMenuScript::DefenceAttributeBtnClicked() {
+    if (!buyUpgrade(keys::DefenceAttribute, defaults::DefenceAttribute, keys::UpgradeDefenceCash,
+                    defaults::UpgradeDefenceCash, *DefenceAttributeText, *DefenceAmount))
+        return;
+    int defence = Prefs::getInt(keys::Defence, defaults::Defence) + defenceStep;
+    DefenceTextStats->text = formatNumber(defence);
+    Prefs::setInt(keys::Defence, defence);
+}
+
+void MainMenuScript::AttackAttributeBtnClicked() {
+    if (!buyUpgrade(keys::AttackAttribute, defaults::AttackAttribute, keys::UpgradeAttackCash,
+                    defaults::UpgradeAttackCash, *AttackattributeText, *AttackAmount))
+        return;
+    int attack = Prefs::getInt(keys::Attack, defaults::Attack) + attackStep;
+    AttackTextStats->text = formatNumber(attack);
+    Prefs::setInt(keys::Attack, attack);
+}
+
+float MainMenuScript::chestRemainingSeconds() const {
+    return WaitingPeriod::remainingSeconds(Clock::nowTicks(), lastChestOpen, TimeInMintues);
+}
+
+bool MainMenuScript::isChestReady() {
+    bool ready = WaitingPeriod::isOver(chestRemainingSeconds());
+    setInteractable(GifBtn.get(), ready);
+    setChildActive(*GifBtn, 0, ready);
+    setInteractable(GifBtn->child(1), ready);
+    if (ready) chestTimer->text = "Ready";
+    return ready;
+}
+
+void MainMenuScript::GiftBtnClicked() {
+    setChildActive(*GiftDialog, 2, false);
+    setChildActive(*GiftDialog, 3, true);
+    int gift = Random::range(giftLeast, giftMost + 1);
+    int cash = gift + Prefs::getInt(keys::Cash, defaults::Cash);
+    GameObject* reward = GiftDialog->child(3);
+    GameObject* rewardLine = reward ? reward->child(0) : nullptr;
+    if (Text* text = rewardLine ? rewardLine->getComponent<Text>() : nullptr) text->text = "+" + formatNumber(gift);
+    CashText->text = formatNumber(cash);
+    CashTextShop->text = formatNumber(cash);
+    Prefs::setInt(keys::Cash, cash);
+    lastChestOpen = static_cast<std::uint64_t>(Clock::nowTicks());
+    Prefs::setString(keys::LastChestOpen1, WaitingPeriod::stampText(lastChestOpen));
+}
+
+void MainMenuScript::reflect(Reflection<MainMenuScript>& r) {
+    r.field("SoundOn", &MainMenuScript::SoundOn)
+        .field("SoundOff", &MainMenuScript::SoundOff)
+        .field("LowQ", &MainMenuScript::LowQ)
+        .field("MedQ", &MainMenuScript::MedQ)
+        .field("HighQ", &MainMenuScript::HighQ)
+        .field("MainenuSound", &MainMenuScript::MainenuSound)
+        .field("CashText", &MainMenuScript::CashText)
+        .field("CashTextShop", &MainMenuScript::CashTextShop)
+        .field("Diamondtext", &MainMenuScript::Diamondtext)
+        .field("DiamondTextShop", &MainMenuScript::DiamondTextShop)
+        .field("GiftDialog", &MainMenuScript::GiftDialog)
+        .field("GifBtn", &MainMenuScript::GifBtn)
+        .field("chestTimer", &MainMenuScript::chestTimer)
+        .field("TimeInMintues", &MainMenuScript::TimeInMintues)
+        .readOnly<TickCount>("lastChestOpen", [](const MainMenuScript& m) { return TickCount{m.lastChestOpen}; })
+        .field("ExperienceBar", &MainMenuScript::ExperienceBar)
+        .field("TotalExperience", &MainMenuScript::TotalExperience)
+        .field("NameText", &MainMenuScript::NameText)
+        .field("PlayerLevelText", &MainMenuScript::PlayerLevelText)
+        .field("PlayerLevelTextStats", &MainMenuScript::PlayerLevelTextStats)
+        .field("CPText", &MainMenuScript::CPText)
+        .field("ExperienceText", &MainMenuScript::ExperienceText)
+        .field("ExperienceTextStats", &MainMenuScript::ExperienceTextStats)
+        .field("HuntedAnimalsText", &MainMenuScript::HuntedAnimalsText)
+        .field("HealthTextStats", &MainMenuScript::HealthTextStats)
+        .field("AttackTextStats", &MainMenuScript::AttackTextStats)
+        .field("DefenceTextStats", &MainMenuScript::DefenceTextStats)
+        .field("HealthAttributeText", &MainMenuScript::HealthAttributeText)
+        .field("HealthAmount", &MainMenuScript::HealthAmount)
+        .field("DefenceAttributeText", &MainMenuScript::DefenceAttributeText)
+        .field("DefenceAmount", &MainMenuScript::DefenceAmount)
+        .field("AttackattributeText", &MainMenuScript::AttackattributeText)
+        .field("AttackAmount", &MainMenuScript::AttackAmount)
+        .field("flagno", &MainMenuScript::flagno)
+        .field("MaleBtn", &MainMenuScript::MaleBtn)
+        .field("FemaleBtn", &MainMenuScript::FemaleBtn)
+        .field("Flag", &MainMenuScript::Flag)
+        .field("Loading", &MainMenuScript::Loading)
+        .field("MainMenuItems", &MainMenuScript::MainMenuItems)
+        .field("AnimItems", &MainMenuScript::AnimItems)
+        .field("skipbtn", &MainMenuScript::skipbtn)
+        .field("FreeModeLock", &MainMenuScript::FreeModeLock)
+        .field("DisplayText", &MainMenuScript::DisplayText)
+        .field("MoreAppsLink", &MainMenuScript::MoreAppsLink)
+        .field("RateUsLink", &MainMenuScript::RateUsLink)
+        .method("MainStart", &MainMenuScript::MainStart)
+        .method("AnimationStart", &MainMenuScript::AnimationStart)
+        .method("DisplayText1", &MainMenuScript::DisplayText1)
+        .method("skipon", &MainMenuScript::skipon)
+        .method("SelectQuality", &MainMenuScript::SelectQuality)
+        .method("SelectSound", &MainMenuScript::SelectSound)
+        .method("GenderClick", &MainMenuScript::GenderClick)
+        .method("HideFlags", &MainMenuScript::HideFlags)
+        .method("PlayBtnClicked", &MainMenuScript::PlayBtnClicked)
+        .method("AdCall", &MainMenuScript::AdCall)
+        .method("MoreAppsBtn", &MainMenuScript::MoreAppsBtn)
+        .method("RateUsBtn", &MainMenuScript::RateUsBtn)
+        .method("Screen2", &MainMenuScript::Screen2)
+        .method("Screen3", &MainMenuScript::Screen3)
+        .method("Screen4", &MainMenuScript::Screen4)
+        .method("HealthAttributeBtnClicked", &MainMenuScript::HealthAttributeBtnClicked)
+        .method("DefenceAttributeBtnClicked", &MainMenuScript::DefenceAttributeBtnClicked)
+        .method("AttackAttributeBtnClicked", &MainMenuScript::AttackAttributeBtnClicked)
+        .method("isChestReady", &MainMenuScript::isChestReady)
+        .method("GiftBtnClicked", &MainMenuScript::GiftBtnClicked);
+}
+
+}  // namespace fen
+
+using fen::MainMenuScript;
+FEN_REGISTER_COMPONENT(MainMenuScript)
