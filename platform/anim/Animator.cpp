@@ -13,6 +13,11 @@ bool Animator::GetBool(std::string_view name) const {
     return it != values.end() && it->second;
 }
 
+const bool* Animator::findBool(std::string_view name) const {
+    auto it = values.find(name);
+    return it != values.end() ? &it->second : nullptr;
+}
+
 bool Animator::hasParameter(std::string_view name) const { return values.contains(name); }
 
 void Animator::reflect(Reflection<Animator>& r) { r.field("parameters", &Animator::parameters); }

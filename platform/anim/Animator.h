@@ -19,6 +19,9 @@ public:
     void SetBool(const std::string& name, bool value);
     bool GetBool(std::string_view name) const;
     bool hasParameter(std::string_view name) const;
+    // Where a parameter's value lives, for readers that watch it every frame (nullptr if unknown);
+    // the address stays valid for the animator's life.
+    const bool* findBool(std::string_view name) const;
     const std::map<std::string, bool, std::less<>>& bools() const { return values; }
 
     void awake() override;

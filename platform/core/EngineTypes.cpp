@@ -1,3 +1,4 @@
+#include "platform/anim/AnimationEvent.h"
 #include "platform/anim/Animator.h"
 #include "platform/animal/AnimalController.h"
 #include "platform/animal/FreeLookCameraRig.h"
@@ -7,7 +8,10 @@
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/input/OnScreenJoystick.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/core/Material.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -39,6 +43,11 @@ void registerEngineTypes() {
     ComponentRegistry::add<Renderer>("Renderer");
     ComponentRegistry::add<Camera>("Camera");
     ComponentRegistry::add<Rigidbody>("Rigidbody");
+    TypeNames::add(typeid(Collider), "Collider");
+    ComponentRegistry::add<BoxCollider>("BoxCollider");
+    ComponentRegistry::add<SphereCollider>("SphereCollider");
+    ComponentRegistry::add<NavAgent>("NavAgent");
+    ComponentRegistry::add<AnimationEvent>("AnimationEvent");
     ComponentRegistry::add<OnScreenJoystick>("OnScreenJoystick");
     ComponentRegistry::add<AnimalController>("AnimalController");
     ComponentRegistry::add<FreeLookCameraRig>("FreeLookCameraRig");

@@ -1,7 +1,8 @@
 #pragma once
 // Rigidbody: marks an object as moved by physics; gravity can be switched off (a jump, a carried
-// item). Trigger detection treats the body's colliders as moving ones; the animal controller writes
-// the body's velocity and makes its own falls.
+// item). Trigger detection treats the colliders the body holds (on its object and below it, up to
+// the next body) as moving ones while the body is live; the animal controller writes the body's
+// velocity and makes its own falls.
 
 #include <glm/glm.hpp>
 
@@ -14,6 +15,10 @@ public:
     bool useGravity = true;
     bool isKinematic = false;
     glm::vec3 velocity{0.0f};
+
+    // Taking up or giving up the colliders below it.
+    void onEnable() override;
+    void onDisable() override;
 
     static void reflect(Reflection<Rigidbody>& r);
 };

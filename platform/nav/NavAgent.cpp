@@ -1,0 +1,94 @@
+#include "platform/nav/NavAgent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/nav/StraightSteering.h"
+#include "platform/physics/Ground.h"
+#include "platform/runtime/Time.h"
+
+namespace fen {
+
+namespace {
+
+const std::shared_ptr<const Steering>& straightLine() {
+    static const std::shared_ptr<const Steering> shared = std::make_shared<StraightSteering>();
+    return shared;
+}
+
+const Steering& steeringOr(const std::shared_ptr<const Steering>& chosen) { return chosen ? *chosen : *straightLine(); }
+
+}  // namespace
+
+void NavAgent::SetDestination(const glm::vec3& target) {
+    goal = target;
+    goalSet = true;
+}
+
+float NavAgent::remainingDistance() const {
+    return goalSet ? steeringOr(steering).remainingDistance(transform().position(), goal) : 0.0f;
+}
+
+void NavAgent::setSteering(std::shared_ptr<const Steering> strategy) { steering = std::move(strategy); }
+
+void NavAgent::onDisable() { currentSpeed = 0.0f; }
+
+void NavAgent::update() {
+    float dt = Time::deltaTime();
+    if (!goalSet || isStopped || dt <= 0.0f) {
+        currentSpeed = 0.0f;
+        return;
+    }
+    const Steering& way = steeringOr(steering);
+    Transform& t = transform();
+    glm::vec3 position = t.position();
+    float left = way.remainingDistance(position, goal) - stoppingDistance;
+    glm::vec3 waypoint = way.nextWaypoint(position, goal);
+    glm::vec3 flat(waypoint.x - position.x, 0.0f, waypoint.z - position.z);
+    float toWaypoint = glm::length(flat);
+    if (!(left > 0.0f) || toWaypoint <= 0.0f) {
+        currentSpeed = 0.0f;
+        return;
+    }
+    heading = flat / toWaypoint;
+    // The fastest speed from which the agent can still brake to a stop where it should.
+    float braking = std::sqrt(2.0f * std::max(acceleration, 0.0f) * left);
+    float wanted = std::min(speed, braking);
+    currentSpeed = currentSpeed < wanted ? std::min(wanted, currentSpeed + std::max(acceleration, 0.0f) * dt) : wanted;
+    float stride = std::min({currentSpeed * dt, left, toWaypoint});
+    position += heading * stride;
+    position.y = Ground::heightAt(position.x, position.z);
+    t.setPosition(position);
+    turnTowards(heading, dt);
+}
+
+void NavAgent::turnTowards(const glm::vec3& direction, float dt) {
+    Transform& t = transform();
+    glm::vec3 facing = t.forward();
+    float yaw = std::atan2(facing.x, facing.z);
+    float wanted = std::atan2(direction.x, direction.z);
+    float turn = std::remainder(wanted - yaw, 2.0f * glm::pi<float>());
+    float most = glm::radians(std::max(angularSpeed, 0.0f)) * dt;
+    yaw += std::clamp(turn, -most, most);
+    t.setRotation(glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f)));
+}
+
+void NavAgent::reflect(Reflection<NavAgent>& r) {
+    r.property<glm::vec3>(
+         "destination", [](const NavAgent& a) { return a.goal; },
+         [](NavAgent& a, glm::vec3 v) { a.SetDestination(v); })
+        // After the destination, so that a copy of an agent never given one stays without one.
+        .property<bool>(
+            "hasDestination", [](const NavAgent& a) { return a.goalSet; }, [](NavAgent& a, bool v) { a.goalSet = v; })
+        .field("speed", &NavAgent::speed)
+        .field("acceleration", &NavAgent::acceleration)
+        .field("stoppingDistance", &NavAgent::stoppingDistance)
+        .field("angularSpeed", &NavAgent::angularSpeed)
+        .field("isStopped", &NavAgent::isStopped)
+        .readOnly<float>("remainingDistance", [](const NavAgent& a) { return a.remainingDistance(); });
+}
+
+}  // namespace fen

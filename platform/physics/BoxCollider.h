@@ -1,0 +1,23 @@
+#pragma once
+// BoxCollider: a box of `size` around the collider's centre, turned and scaled with its object and
+// its parents (a parent's uneven scale under a turn is taken as a plain scale, without shear).
+
+#include "platform/physics/Collider.h"
+
+namespace fen {
+
+class BoxCollider : public Collider {
+public:
+    glm::vec3 size{1.0f};
+
+    WorldShape worldShape() const override { return shapeOn(gameObject()); }
+    // The same for the physics world's step: inline, no virtual call, the object passed in.
+    WorldShape shapeOn(const GameObject& object) const {
+        Placement p = placementOn(object, true);
+        return WorldShape::box(p.center, p.rotation, glm::abs(size * p.scale) * 0.5f);
+    }
+
+    static void reflect(Reflection<BoxCollider>& r);
+};
+
+}  // namespace fen

@@ -1,0 +1,268 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/runtime/CallSafely.h"
+
+namespace fen {
+
+PhysicsWorld::PhysicsWorld(float cellSize) : grid(cellSize) { active = this; }
+
+PhysicsWorld::~PhysicsWorld() {
+    for (std::uint32_t h : live) {
+        slots[h].collider->world = nullptr;
+        slots[h].collider->handle = Collider::noHandle;
+    }
+    if (active == this) active = nullptr;
+}
+
+void PhysicsWorld::add(Collider& collider) {
+    if (collider.world) return;
+    std::uint32_t h;
+    if (freeSlots.empty()) {
+        h = static_cast<std::uint32_t>(slots.size());
+        slots.emplace_back();
+    } else {
+        h = freeSlots.back();
+        freeSlots.pop_back();
+        slots[h] = Entry{};
+    }
+    Entry& e = slots[h];
+    e.collider = &collider;
+    e.object = &collider.gameObject();
+    e.placing = dynamic_cast<SphereCollider*>(&collider) ? Placing::Sphere
+                : dynamic_cast<BoxCollider*>(&collider)  ? Placing::Box
+                                                         : Placing::Virtual;
+    e.order = ++nextOrder;
+    e.shape = collider.worldShape();
+    e.cells = grid.rangeOf(e.shape.bounds());
+    e.liveIndex = static_cast<std::uint32_t>(live.size());
+    grid.insert(h, e.cells);
+    live.push_back(h);
+    collider.world = this;
+    collider.handle = h;
+    setHolder(h, holderOf(collider));
+}
+
+void PhysicsWorld::remove(Collider& collider) {
+    if (collider.world != this) return;
+    std::uint32_t h = collider.handle;
+    setHolder(h, nullptr);
+    Entry& e = slots[h];
+    grid.remove(h, e.cells);
+    std::uint32_t last = live.back();
+    live[e.liveIndex] = last;
+    slots[last].liveIndex = e.liveIndex;
+    live.pop_back();
+    e = Entry{};
+    freeSlots.push_back(h);
+    collider.world = nullptr;
+    collider.handle = Collider::noHandle;
+}
+
+void PhysicsWorld::bodyChanged(Rigidbody& body) {
+    body.gameObject().forEachInHierarchy([this](GameObject& o) {
+        for (const auto& c : o.components()) {
+            auto* collider = dynamic_cast<Collider*>(c.get());
+            if (collider && collider->world == this) rehold(collider->handle, holderOf(*collider));
+        }
+    });
+}
+
+// A collider changing bodies starts over, as if it had just become live: its pairs end without a
+// leave, and those that still count enter again.
+void PhysicsWorld::rehold(std::uint32_t handle, Rigidbody* holder) {
+    if (slots[handle].holder == holder) return;
+    slots[handle].order = ++nextOrder;
+    setHolder(handle, holder);
+}
+
+// Colliders held by a body are the movers: the ones whose surroundings each step queries.
+void PhysicsWorld::setHolder(std::uint32_t handle, Rigidbody* holder) {
+    Entry& e = slots[handle];
+    e.holder = holder;
+    bool listed = e.moverIndex != noIndex;
+    if (holder && !listed) {
+        e.moverIndex = static_cast<std::uint32_t>(movers.size());
+        movers.push_back(handle);
+    } else if (!holder && listed) {
+        std::uint32_t last = movers.back();
+        movers[e.moverIndex] = last;
+        slots[last].moverIndex = e.moverIndex;
+        movers.pop_back();
+        e.moverIndex = noIndex;
+    }
+}
+
+Rigidbody* PhysicsWorld::holderOf(const Collider& collider) {
+    for (const GameObject* o = &collider.gameObject(); o; o = o->parent())
+        for (const auto& c : o->components())
+            if (auto* body = dynamic_cast<Rigidbody*>(c.get()); body && body->isLive()) return body;
+    return nullptr;
+}
+
+void PhysicsWorld::step() {
+    refreshShapes();
+    findContacts();
+    diffContacts();
+    contacts.swap(found);
+    for (const Contact& c : leaving) deliver(c, false);
+    for (const Contact& c : entering) deliver(c, true);
+}
+
+void PhysicsWorld::refreshShapes() {
+    for (std::uint32_t h : live)
+        if (moved(slots[h])) reshape(h);
+}
+
+// Whether a collider's shape differs from the one it is binned with. Inline, and the new shape is
+// only compared, never stored: a shape written out and read back in other widths stalls the loads,
+// which at one collider after another is most of the step.
+inline bool PhysicsWorld::moved(const Entry& e) {
+    switch (e.placing) {
+        case Placing::Sphere: return !static_cast<const SphereCollider*>(e.collider)->shapeOn(*e.object).sameAs(e.shape);
+        case Placing::Box: return !static_cast<const BoxCollider*>(e.collider)->shapeOn(*e.object).sameAs(e.shape);
+        case Placing::Virtual: break;
+    }
+    return !e.collider->worldShape().sameAs(e.shape);
+}
+
+void PhysicsWorld::reshape(std::uint32_t handle) {
+    Entry& e = slots[handle];
+    e.shape = e.collider->worldShape();
+    CellRange cells = grid.rangeOf(e.shape.bounds());
+    if (cells == e.cells) return;
+    grid.move(handle, e.cells, cells);
+    e.cells = cells;
+}
+
+void PhysicsWorld::findContacts() {
+    found.clear();
+    for (std::uint32_t m : movers) queryAround(m);
+    addForcedContacts();
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+}
+
+void PhysicsWorld::queryAround(std::uint32_t mover) {
+    Entry& me = slots[mover];
+    std::uint64_t stamp = ++queryStamp;
+    grid.query(me.cells, [&](std::uint32_t h) {
+        Entry& other = slots[h];
+        if (other.seen == stamp || h == mover) return;
+        other.seen = stamp;
+        // Two movers meet once: from the one that registered first.
+        if (other.holder && (other.holder == me.holder || other.order < me.order)) return;
+        if (!me.collider->isTrigger && !other.collider->isTrigger) return;
+        if (me.shape.overlaps(other.shape)) found.push_back(contactOf(mover, h));
+    });
+}
+
+void PhysicsWorld::addForcedContacts() {
+    std::erase_if(forced, [this](const Forced& f) {
+        return !isCurrent(f.toucher, f.toucherOrder) || !isCurrent(f.trigger, f.triggerOrder);
+    });
+    for (const Forced& f : forced) found.push_back(contactOf(f.toucher, f.trigger));
+}
+
+// Both lists are sorted; pairs whose collider stopped being live leave silently.
+void PhysicsWorld::diffContacts() {
+    leaving.clear();
+    entering.clear();
+    auto before = contacts.begin();
+    auto now = found.begin();
+    while (before != contacts.end() || now != found.end()) {
+        if (now == found.end() || (before != contacts.end() && *before < *now)) {
+            if (isCurrent(*before)) leaving.push_back(*before);
+            ++before;
+        } else if (before == contacts.end() || *now < *before) {
+            entering.push_back(*now++);
+        } else {
+            ++before;
+            ++now;
+        }
+    }
+}
+
+void PhysicsWorld::deliver(const Contact& contact, bool enter) {
+    // An earlier handler in this step may have taken a collider out.
+    if (!isCurrent(contact)) return;
+    for (const Target& t : targetsOf(slots[contact.firstHandle], slots[contact.secondHandle])) {
+        if (!t.object->activeInHierarchy()) continue;
+        std::vector<Component*> parts;
+        for (const auto& c : t.object->components()) parts.push_back(c.get());
+        Collider& other = *t.other;
+        for (Component* c : parts) {
+            if (enter)
+                callSafely(*c, "onTriggerEnter", [c, &other] { c->onTriggerEnter(other); });
+            else
+                callSafely(*c, "onTriggerExit", [c, &other] { c->onTriggerExit(other); });
+        }
+    }
+}
+
+std::vector<PhysicsWorld::Target> PhysicsWorld::targetsOf(const Entry& a, const Entry& b) const {
+    auto holderObject = [](const Entry& e) { return e.holder ? &e.holder->gameObject() : nullptr; };
+    const Target candidates[] = {{&a.collider->gameObject(), b.collider},
+                                 {holderObject(a), b.collider},
+                                 {&b.collider->gameObject(), a.collider},
+                                 {holderObject(b), a.collider}};
+    std::vector<Target> targets;
+    for (const Target& t : candidates) {
+        bool repeated = std::any_of(targets.begin(), targets.end(), [&](const Target& s) { return s.object == t.object; });
+        if (t.object && !repeated) targets.push_back(t);
+    }
+    return targets;
+}
+
+bool PhysicsWorld::isCurrent(std::uint32_t handle, std::uint64_t order) const {
+    return handle < slots.size() && slots[handle].collider && slots[handle].order == order;
+}
+
+bool PhysicsWorld::isCurrent(const Contact& contact) const {
+    return isCurrent(contact.firstHandle, contact.firstOrder) && isCurrent(contact.secondHandle, contact.secondOrder);
+}
+
+PhysicsWorld::Contact PhysicsWorld::contactOf(std::uint32_t a, std::uint32_t b) const {
+    if (slots[b].order < slots[a].order) std::swap(a, b);
+    return {slots[a].order, slots[b].order, a, b};
+}
+
+Collider* PhysicsWorld::firstLiveCollider(GameObject& object, bool triggerOnly) const {
+    Collider* first = nullptr;
+    object.forEachInHierarchy([&](GameObject& o) {
+        for (const auto& c : o.components()) {
+            if (first) return;
+            auto* collider = dynamic_cast<Collider*>(c.get());
+            if (collider && collider->world == this && (!triggerOnly || collider->isTrigger)) first = collider;
+        }
+    });
+    return first;
+}
+
+bool PhysicsWorld::touch(GameObject& a, GameObject& b) {
+    Collider* toucher = firstLiveCollider(a, false);
+    Collider* trigger = firstLiveCollider(b, true);
+    if (!toucher || !trigger || toucher == trigger) return false;
+    Forced f{toucher->handle, slots[toucher->handle].order, trigger->handle, slots[trigger->handle].order};
+    bool known = std::any_of(forced.begin(), forced.end(), [&](const Forced& g) {
+        return g.toucherOrder == f.toucherOrder && g.triggerOrder == f.triggerOrder;
+    });
+    if (!known) forced.push_back(f);
+    return true;
+}
+
+bool PhysicsWorld::untouch(GameObject& a, GameObject& b) {
+    Collider* toucher = firstLiveCollider(a, false);
+    Collider* trigger = firstLiveCollider(b, true);
+    if (!toucher || !trigger || toucher == trigger) return false;
+    std::erase_if(forced, [&](const Forced& f) { return f.toucher == toucher->handle && f.trigger == trigger->handle; });
+    return true;
+}
+
+}  // namespace fen

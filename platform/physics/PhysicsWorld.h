@@ -1,0 +1,149 @@
+#pragma once
+// PhysicsWorld: trigger detection for the live colliders. Each step (the frame's physics step, before
+// the updates) it compares this frame's trigger overlaps with the last frame's and sends the
+// leaves, then the enters, each in the order the pairs' colliders registered. Nothing is moved.
+//
+// Pairs: one collider is a trigger and at least one of the two is held by a live Rigidbody (on its
+// object or the nearest ancestor that has one); two colliders of the same body never pair.
+// Events: onTriggerEnter / onTriggerExit go to every component (enabled or not) of both colliders'
+// objects and of the objects holding their bodies, each object once per pair, skipping objects
+// that are not active in the hierarchy; each side is given the other side's collider.
+// A collider that stops being live (disabled, deactivated, destroyed) drops out of its pairs without
+// a leave event; when it is live again and still overlapping, it enters again. A collider whose
+// holding body changes (a body added, enabled or disabled above it) starts over the same way.
+// Holders are looked up when a collider or a body becomes live or stops being live; a live collider
+// moved under another body (setParent) keeps its old holder until then.
+//
+// Broad phase: a uniform grid over (x, z). Every live collider is binned by its bounds and re-binned
+// only when its shape changed cells; each step compares each collider's shape with the last one
+// (no grid work for still colliders) and queries the grid only around the colliders held by bodies.
+//
+// Forced contacts (the console's touch / untouch): touch(a, b) makes A's collider (its own, or else
+// the first live one among its descendants) count as overlapping B's trigger (its own or the first
+// live trigger among its descendants) from the next step on, wherever they are, until untouch(a, b)
+// or until either collider stops being live. untouch only lifts the force: a pair that really
+// overlaps stays inside.
+//
+// The current world is the most recently created one still alive; colliders join it when they
+// become live, so create it before the first scene is loaded.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/SpatialGrid.h"
+#include "platform/physics/WorldShape.h"
+
+namespace fen {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+
+class PhysicsWorld {
+public:
+    static constexpr float defaultCellSize = 4.0f;
+
+    explicit PhysicsWorld(float cellSize = defaultCellSize);
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+    ~PhysicsWorld();
+
+    static PhysicsWorld* current() { return active; }
+
+    void step();
+
+    // False when A has no live collider, B no live trigger, or both name the same collider.
+    bool touch(GameObject& a, GameObject& b);
+    bool untouch(GameObject& a, GameObject& b);
+
+    std::size_t colliderCount() const { return live.size(); }
+    // Pairs inside as of the last step.
+    std::size_t contactCount() const { return contacts.size(); }
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    static constexpr std::uint32_t noIndex = static_cast<std::uint32_t>(-1);
+
+    // How the step places a collider: the two shapes it knows inline, others through worldShape().
+    enum class Placing : unsigned char { Sphere, Box, Virtual };
+
+    // The fields the step reads for every collider come first, within one cache line.
+    struct alignas(64) Entry {
+        Collider* collider = nullptr;
+        const GameObject* object = nullptr;
+        WorldShape shape;
+        Placing placing = Placing::Virtual;
+        Rigidbody* holder = nullptr;
+        // Registration order: unique for every time a collider becomes live.
+        std::uint64_t order = 0;
+        std::uint64_t seen = 0;
+        CellRange cells;
+        std::uint32_t liveIndex = noIndex;
+        std::uint32_t moverIndex = noIndex;
+    };
+    struct Contact {
+        std::uint64_t firstOrder;
+        std::uint64_t secondOrder;
+        std::uint32_t firstHandle;
+        std::uint32_t secondHandle;
+        auto operator<=>(const Contact& other) const {
+            return firstOrder != other.firstOrder ? firstOrder <=> other.firstOrder : secondOrder <=> other.secondOrder;
+        }
+        bool operator==(const Contact& other) const {
+            return firstOrder == other.firstOrder && secondOrder == other.secondOrder;
+        }
+    };
+    struct Forced {
+        std::uint32_t toucher;
+        std::uint64_t toucherOrder;
+        std::uint32_t trigger;
+        std::uint64_t triggerOrder;
+    };
+    struct Target {
+        GameObject* object;
+        Collider* other;
+    };
+
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void bodyChanged(Rigidbody& body);
+
+    void rehold(std::uint32_t handle, Rigidbody* holder);
+    void setHolder(std::uint32_t handle, Rigidbody* holder);
+    void refreshShapes();
+    static bool moved(const Entry& entry);
+    void reshape(std::uint32_t handle);
+    void findContacts();
+    void queryAround(std::uint32_t mover);
+    void addForcedContacts();
+    void diffContacts();
+    void deliver(const Contact& contact, bool enter);
+    std::vector<Target> targetsOf(const Entry& a, const Entry& b) const;
+
+    bool isCurrent(std::uint32_t handle, std::uint64_t order) const;
+    bool isCurrent(const Contact& contact) const;
+    Contact contactOf(std::uint32_t a, std::uint32_t b) const;
+    Collider* firstLiveCollider(GameObject& object, bool triggerOnly) const;
+    static Rigidbody* holderOf(const Collider& collider);
+
+    static inline PhysicsWorld* active = nullptr;
+
+    SpatialGrid grid;
+    std::vector<Entry> slots;
+    std::vector<std::uint32_t> freeSlots;
+    std::vector<std::uint32_t> live;
+    std::vector<std::uint32_t> movers;
+    std::vector<Forced> forced;
+    std::uint64_t nextOrder = 0;
+    std::uint64_t queryStamp = 0;
+    // Sorted pairs inside as of the last step, and this step's working lists.
+    std::vector<Contact> contacts;
+    std::vector<Contact> found;
+    std::vector<Contact> leaving;
+    std::vector<Contact> entering;
+};
+
+}  // namespace fen
