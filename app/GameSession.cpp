@@ -28,6 +28,7 @@ GameSession::GameSession(const Options& options)
         auto errors = loader.build(scene, scene.name());
         if (!errors.empty()) throw SceneLoadError(errors.front().format());
     });
+    engine->setPhysicsStep([this] { physics.step(); });
     engine->setCommitStep([this] { commitStore(); });
 }
 

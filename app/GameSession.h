@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneLoader.h"
@@ -39,6 +40,8 @@ private:
 
     std::unique_ptr<PrefsStore> store;
     SceneLoader loader;
+    // Made before the runtime, so colliders of the first scene find it.
+    PhysicsWorld physics;
     std::unique_ptr<Runtime> engine;
 };
 
