@@ -33,10 +33,11 @@ void Scene::adoptRoot(std::unique_ptr<GameObject> object) {
 }
 
 std::unique_ptr<GameObject> Scene::releaseRoot(GameObject& object) {
-    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == &object; });
-    if (it == roots.end()) return nullptr;
+    // From the back: unloading releases the last root each time.
+    auto it = std::find_if(roots.rbegin(), roots.rend(), [&](const auto& r) { return r.get() == &object; });
+    if (it == roots.rend()) return nullptr;
     auto released = std::move(*it);
-    roots.erase(it);
+    roots.erase(std::next(it).base());
     return released;
 }
 
