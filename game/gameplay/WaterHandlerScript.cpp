@@ -1,0 +1,12 @@
+#include "game/gameplay/WaterHandlerScript.h"
+
+namespace fen {
+
+void WaterHandlerScript::lateUpdate() { Water.raise(); }
+
+void WaterHandlerScript::reflect(Reflection<WaterHandlerScript>&) {}
+
+}  // namespace fen
+
+using fen::WaterHandlerScript;
+FEN_REGISTER_COMPONENT(WaterHandlerScript)
