@@ -1,0 +1,337 @@
+#include "game/creatures/EnemyScript.h"
+
+#include <algorithm>
+
+#include "game/creatures/AgainActiveScript.h"
+#include "game/creatures/AudioManager.h"
+#include "game/daily/DailyQuestScript.h"
+#include "game/gameplay/GameplayHandlerScript.h"
+#include "game/minimap/MinimapMarker.h"
+#include "game/state/ProgressKeys.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
+
+namespace fen {
+
+namespace {
+
+constexpr float idleDistance = 15.0f;
+constexpr float chaseDistance = 10.0f;
+constexpr float fightDistance = 2.0f;
+constexpr float pointReached = 3.0f;
+constexpr float removalDelay = 2.0f;
+constexpr int freeModeLevel = 21;
+
+constexpr float killHealth = 20.0f;
+constexpr float killStamina = 5.0f;
+constexpr float killExperience = 50.0f;
+constexpr int killCash = 50;
+constexpr int killDiamonds = 2;
+
+const std::string movingName = "Moving";
+const std::string fightingName = "Fighting";
+const std::string deadName = "Dead";
+const std::string attackName = "Attack";
+
+void countUp(std::string_view key) { Prefs::setInt(key, Prefs::getInt(key, 0) + 1); }
+
+}  // namespace
+
+GameplayHandlerScript* EnemyScript::game() {
+    return GameplayHandlerScript::instance ? GameplayHandlerScript::instance
+                                           : findObjectOfType<GameplayHandlerScript>();
+}
+
+GameObject* EnemyScript::playerOfGame() {
+    GameplayHandlerScript* controller = game();
+    return controller ? controller->Player.get() : nullptr;
+}
+
+void EnemyScript::awake() {
+    if (!animator) animator = gameObject().getComponent<Animator>();
+    if (!agent) agent = gameObject().getComponent<NavAgent>();
+    moving.name = &movingName;
+    fighting.name = &fightingName;
+}
+
+void EnemyScript::onEnable() {
+    for (const CallBinding& call : Enable_Event) call.invoke();
+    currentLevel = Prefs::getInt(keys::CurrentLevel, defaults::CurrentLevel);
+    islook = false;
+    killed = false;
+    Player = playerOfGame();
+    findHealthBar();
+    findPoints();
+    takeSpecies();
+
+    Animator* anim = animator.get();
+    moving.value = anim ? anim->findBool(movingName) : nullptr;
+    fighting.value = anim ? anim->findBool(fightingName) : nullptr;
+    if (anim) {
+        anim->SetBool(movingName, false);
+        anim->SetBool(deadName, false);
+        anim->SetBool(fightingName, false);
+    }
+    setLifeFill(1.0f);
+    if (auto* box = gameObject().getComponent<BoxCollider>()) box->setEnabled(true);
+    HidePoints();
+    if (NavAgent* nav = agent.get()) nav->setEnabled(true);
+
+    std::string missing = missingParts();
+    idle = !missing.empty();
+    if (idle) {
+        Log::warning("EnemyScript on " + gameObject().path() + " has " + missing + "; the animal stays idle");
+        return;
+    }
+    GameplayHandlerScript::Move.subscribe<&EnemyScript::UpdateMovement>(*this);
+}
+
+void EnemyScript::onDisable() { GameplayHandlerScript::Move.unsubscribe<&EnemyScript::UpdateMovement>(*this); }
+
+void EnemyScript::findHealthBar() {
+    std::size_t first = AnimalTyp == AnimalType::Ibex ? 1 : 3;
+    GameObject* slot = gameObject().child(first);
+    slot = slot ? slot->child(0) : nullptr;
+    slot = slot ? slot->child(0) : nullptr;
+    Image* bar = slot ? slot->getComponent<Image>() : nullptr;
+    if (!bar)
+        if (GameObject* named = gameObject().findChild("HealthBar")) bar = named->getComponentInChildren<Image>(true);
+    HealthBar = bar;
+}
+
+void EnemyScript::findPoints() {
+    GameObject* holder = gameObject().parent();
+    PointsObject = holder ? holder->child(1) : nullptr;
+    Points.clear();
+    if (GameObject* points = PointsObject.get())
+        for (std::size_t i = 0; i < points->childCount(); ++i) Points.emplace_back(points->child(i));
+    pickPoint();
+}
+
+void EnemyScript::takeSpecies() {
+    species = speciesOf(AnimalTyp);
+    if (!species) return;
+    gameObject().tag = std::string(species->tag);
+    health = species->health;
+    Defense = species->defense;
+    AttackPower = species->attackPower;
+}
+
+std::string EnemyScript::missingParts() const {
+    std::vector<std::string> gaps;
+    if (Points.empty()) gaps.push_back("no patrol points (child 1 of its holder)");
+    if (!HealthBar) gaps.push_back("no health bar");
+    if (!species) gaps.push_back("a species value outside the table (" + std::to_string(static_cast<int>(AnimalTyp)) + ")");
+    if (!agent) gaps.push_back("no NavAgent");
+    if (!animator) gaps.push_back("no Animator");
+    std::string joined;
+    for (std::size_t i = 0; i < gaps.size(); ++i) joined += (i == 0 ? "" : i + 1 == gaps.size() ? " and " : ", ") + gaps[i];
+    return joined;
+}
+
+void EnemyScript::UpdateMovement() {
+    if (lifeFill() <= 0.0f) return;
+    GameObject* player = Player.get();
+    if (!player) {
+        Player = playerOfGame();
+        return;
+    }
+    GameplayHandlerScript* controller = game();
+    if (!controller || !controller->isGameStart) return;
+
+    glm::vec3 own = transform().position();
+    glm::vec3 target = player->transform().position();
+    float d = glm::distance(own, target);
+    if (d >= idleDistance) {
+        setBool(moving, false);
+        setBool(fighting, false);
+        standStill(own);
+        islook = false;
+        return;
+    }
+    bool bear = AnimalTyp == AnimalType::Bear;
+    if (health > 0.0f) {
+        if (bear && d < chaseDistance) {
+            agent->SetDestination(target);
+            setBool(moving, true);
+            setBool(fighting, false);
+            DisPoint = d;
+            headFor(target);
+        } else if (bear) {
+            agent->SetDestination(own + glm::vec3(0.0f, 1.0f, 0.0f));
+            setBool(moving, false);
+        } else {
+            glm::vec3 point = pointPosition();
+            agent->SetDestination(point);
+            setBool(moving, true);
+            DisPoint = glm::distance(own, point);
+            headFor(point);
+        }
+        if (DisPoint < pointReached) pickPoint();
+    }
+    bool rabbit = AnimalTyp == AnimalType::Rabbit;
+    if (d < fightDistance && !rabbit) {
+        setBool(moving, false);
+        setBool(fighting, true);
+        islook = true;
+        standStill(own);
+        if (!species->attackerName.empty()) controller->AttackingAnimal = std::string(species->attackerName);
+    }
+    if (d >= fightDistance && !bear) {
+        setBool(fighting, false);
+        setBool(moving, true);
+        islook = false;
+        glm::vec3 point = pointPosition();
+        agent->SetDestination(point);
+        headFor(point);
+    }
+    if (islook) headFor(target);
+}
+
+void EnemyScript::onTriggerEnter(Collider& other) {
+    if (killed) return;
+    const std::string& tag = other.gameObject().tag;
+    if (tag == "SkillCollider") {
+        health = 0.0f;
+        setLifeFill(0.0f);
+        damagecall();
+    } else if (tag == "Player") {
+        damagecall();
+    }
+}
+
+void EnemyScript::damagecall() {
+    if (killed) return;
+    health -= Defense;
+    setLifeFill(health / 100.0f);
+    if (lifeFill() > 0.0f) return;
+    die();
+}
+
+void EnemyScript::die() {
+    killed = true;
+    if (Animator* anim = animator.get()) {
+        anim->SetBool(fightingName, false);
+        anim->SetBool(deadName, true);
+        anim->SetBool(movingName, false);
+    }
+    if (NavAgent* nav = agent.get()) nav->setEnabled(false);
+    if (auto* box = gameObject().getComponent<BoxCollider>()) box->setEnabled(false);
+    payRewards();
+    countKill();
+    if (species && species->deathSound) AudioManager::play(species->deathSound);
+    if (GameplayHandlerScript* controller = game()) controller->UpdateKillCount(1);
+    if (auto* marker = gameObject().getComponent<MinimapMarker>()) marker->setEnabled(false);
+    invoke("EnemyFalse", removalDelay);
+}
+
+void EnemyScript::payRewards() {
+    GameplayHandlerScript* controller = game();
+    if (!controller) return;
+    controller->AddHealth(killHealth);
+    controller->AddStamina(killStamina);
+    controller->AddExperience(killExperience);
+    controller->AddCash(killCash);
+    controller->AddDiamond(killDiamonds);
+}
+
+void EnemyScript::countKill() {
+    countUp(keys::HuntedAnimals);
+    countUp(keys::AnimalsKilled);
+    if (!species || species->killKey.empty()) return;
+    countUp(species->killKey);
+    // Without a quest board in the scene the kill simply updates none.
+    if (species->refreshesQuests)
+        if (DailyQuestScript* board = findObjectOfType<DailyQuestScript>()) board->UpdateTaskWithKills();
+}
+
+void EnemyScript::EnemyFalse() {
+    if (currentLevel == freeModeLevel)
+        if (GameObject* holder = gameObject().parent())
+            if (auto* again = holder->getComponent<AgainActiveScript>()) again->setEnabled(true);
+    gameObject().setActive(false);
+    if (AudioManager* sounds = AudioManager::instance)
+        if (AudioSource* angry = sounds->AngrySound.get()) angry->Stop();
+}
+
+void EnemyScript::Damage() {
+    GameplayHandlerScript* controller = game();
+    if (!controller || !controller->isGameStart || GameplayHandlerScript::isgamecomplete) {
+        if (Animator* anim = animator.get()) anim->SetBool(attackName, false);
+        return;
+    }
+    controller->DamageCall(AttackPower);
+}
+
+void EnemyScript::HidePoints() {
+    for (const Ref<GameObject>& point : Points)
+        if (GameObject* p = point.get())
+            if (auto* mark = p->getComponent<Renderer>()) mark->setEnabled(false);
+}
+
+float EnemyScript::lifeFill() const {
+    if (Image* bar = HealthBar.get()) return bar->fillAmount();
+    return std::clamp(health / 100.0f, 0.0f, 1.0f);
+}
+
+void EnemyScript::setLifeFill(float fill) {
+    if (Image* bar = HealthBar.get()) bar->setFillAmount(fill);
+}
+
+void EnemyScript::setBool(Bool& flag, bool value) {
+    if (flag.value && *flag.value == value) return;
+    animator->SetBool(*flag.name, value);
+    if (!flag.value) flag.value = animator->findBool(*flag.name);
+}
+
+void EnemyScript::headFor(const glm::vec3& target) {
+    Transform& t = transform();
+    glm::vec3 level = target;
+    level.y = t.position().y;
+    t.lookAt(level);
+}
+
+void EnemyScript::standStill(const glm::vec3& own) { agent->SetDestination(own); }
+
+glm::vec3 EnemyScript::pointPosition() {
+    // The index may have been set from outside; a bad one picks again.
+    if (currentPoint < 0 || currentPoint >= static_cast<int>(Points.size())) pickPoint();
+    if (Points.empty()) return transform().position();
+    GameObject* point = Points[static_cast<std::size_t>(currentPoint)].get();
+    return point ? point->transform().position() : transform().position();
+}
+
+void EnemyScript::pickPoint() { currentPoint = Random::range(0, static_cast<int>(Points.size())); }
+
+void EnemyScript::reflect(Reflection<EnemyScript>& r) {
+    r.field("AnimalTyp", &EnemyScript::AnimalTyp)
+        .field("Player", &EnemyScript::Player)
+        .field("HealthBar", &EnemyScript::HealthBar)
+        .field("health", &EnemyScript::health)
+        .field("Defense", &EnemyScript::Defense)
+        .field("AttackPower", &EnemyScript::AttackPower)
+        .field("islook", &EnemyScript::islook)
+        .field("currentLevel", &EnemyScript::currentLevel)
+        .field("PointsObject", &EnemyScript::PointsObject)
+        .field("Points", &EnemyScript::Points)
+        .field("currentPoint", &EnemyScript::currentPoint)
+        .field("DisPoint", &EnemyScript::DisPoint)
+        .field("animator", &EnemyScript::animator)
+        .field("agent", &EnemyScript::agent)
+        .field("Enable_Event", &EnemyScript::Enable_Event)
+        .method("UpdateMovement", &EnemyScript::UpdateMovement)
+        .method("Damage", &EnemyScript::Damage)
+        .method("damagecall", &EnemyScript::damagecall)
+        .method("HidePoints", &EnemyScript::HidePoints)
+        .method("EnemyFalse", &EnemyScript::EnemyFalse);
+}
+
+}  // namespace fen
+
+using fen::EnemyScript;
+FEN_REGISTER_COMPONENT(EnemyScript)
