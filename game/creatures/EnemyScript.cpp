@@ -25,6 +25,7 @@ constexpr float chaseDistance = 10.0f;
 constexpr float fightDistance = 2.0f;
 constexpr float pointReached = 3.0f;
 constexpr float removalDelay = 2.0f;
+constexpr float fullHealth = 100.0f;
 constexpr int freeModeLevel = 21;
 
 constexpr float killHealth = 20.0f;
@@ -69,10 +70,8 @@ void EnemyScript::onEnable() {
     findPoints();
     takeSpecies();
 
-    Animator* anim = animator.get();
-    moving.value = anim ? anim->findBool(movingName) : nullptr;
-    fighting.value = anim ? anim->findBool(fightingName) : nullptr;
-    if (anim) {
+    moving.known = fighting.known = false;
+    if (Animator* anim = animator.get()) {
         anim->SetBool(movingName, false);
         anim->SetBool(deadName, false);
         anim->SetBool(fightingName, false);
@@ -115,9 +114,10 @@ void EnemyScript::findPoints() {
 
 void EnemyScript::takeSpecies() {
     species = speciesOf(AnimalTyp);
+    // Every enabling starts at full health, a species outside the table too.
+    health = species ? species->health : fullHealth;
     if (!species) return;
     gameObject().tag = std::string(species->tag);
-    health = species->health;
     Defense = species->defense;
     AttackPower = species->attackPower;
 }
@@ -157,17 +157,17 @@ void EnemyScript::UpdateMovement() {
     bool bear = AnimalTyp == AnimalType::Bear;
     if (health > 0.0f) {
         if (bear && d < chaseDistance) {
-            agent->SetDestination(target);
+            goTo(target);
             setBool(moving, true);
             setBool(fighting, false);
             DisPoint = d;
             headFor(target);
         } else if (bear) {
-            agent->SetDestination(own + glm::vec3(0.0f, 1.0f, 0.0f));
+            standStill(own + glm::vec3(0.0f, 1.0f, 0.0f));
             setBool(moving, false);
         } else {
             glm::vec3 point = pointPosition();
-            agent->SetDestination(point);
+            goTo(point);
             setBool(moving, true);
             DisPoint = glm::distance(own, point);
             headFor(point);
@@ -187,7 +187,7 @@ void EnemyScript::UpdateMovement() {
         setBool(moving, true);
         islook = false;
         glm::vec3 point = pointPosition();
-        agent->SetDestination(point);
+        goTo(point);
         headFor(point);
     }
     if (islook) headFor(target);
@@ -208,7 +208,7 @@ void EnemyScript::onTriggerEnter(Collider& other) {
 void EnemyScript::damagecall() {
     if (killed) return;
     health -= Defense;
-    setLifeFill(health / 100.0f);
+    setLifeFill(health / fullHealth);
     if (lifeFill() > 0.0f) return;
     die();
 }
@@ -276,7 +276,7 @@ void EnemyScript::HidePoints() {
 
 float EnemyScript::lifeFill() const {
     if (Image* bar = HealthBar.get()) return bar->fillAmount();
-    return std::clamp(health / 100.0f, 0.0f, 1.0f);
+    return std::clamp(health / fullHealth, 0.0f, 1.0f);
 }
 
 void EnemyScript::setLifeFill(float fill) {
@@ -284,9 +284,10 @@ void EnemyScript::setLifeFill(float fill) {
 }
 
 void EnemyScript::setBool(Bool& flag, bool value) {
-    if (flag.value && *flag.value == value) return;
+    if (flag.known && flag.last == value) return;
     animator->SetBool(*flag.name, value);
-    if (!flag.value) flag.value = animator->findBool(*flag.name);
+    flag.last = value;
+    flag.known = true;
 }
 
 void EnemyScript::headFor(const glm::vec3& target) {
@@ -296,7 +297,15 @@ void EnemyScript::headFor(const glm::vec3& target) {
     t.lookAt(level);
 }
 
-void EnemyScript::standStill(const glm::vec3& own) { agent->SetDestination(own); }
+void EnemyScript::goTo(const glm::vec3& destination) {
+    agent->isStopped = false;
+    agent->SetDestination(destination);
+}
+
+void EnemyScript::standStill(const glm::vec3& spot) {
+    agent->SetDestination(spot);
+    agent->isStopped = true;
+}
 
 glm::vec3 EnemyScript::pointPosition() {
     // The index may have been set from outside; a bad one picks again.

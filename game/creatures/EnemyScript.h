@@ -67,10 +67,12 @@ public:
     static void reflect(Reflection<EnemyScript>& r);
 
 private:
-    // The animator's bools this step sets, looked up once so that an unchanged bool costs no search.
+    // An animator bool this step sets, with the value it last set: the movement step runs for every
+    // animal every frame, and an unchanged bool then costs no search and no visit to the animator.
     struct Bool {
         const std::string* name;
-        const bool* value = nullptr;
+        bool last = false;
+        bool known = false;
     };
 
     void findHealthBar();
@@ -87,7 +89,9 @@ private:
     void setLifeFill(float fill);
     void setBool(Bool& flag, bool value);
     void headFor(const glm::vec3& target);
-    void standStill(const glm::vec3& own);
+    void goTo(const glm::vec3& destination);
+    // Holds the agent at the spot (a stopped agent costs nothing per frame).
+    void standStill(const glm::vec3& spot);
     glm::vec3 pointPosition();
     void pickPoint();
 
