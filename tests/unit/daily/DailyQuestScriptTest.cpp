@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "game/daily/DailyQuestScript.h"
+#include "game/menus/MainMenuScript.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/runtime/Clock.h"
 #include "tests/unit/creatures/CreaturesFixture.h"
@@ -36,8 +39,9 @@ protected:
         Prefs::setString(keys::LastChestOpen, std::to_string(Clock::nowTicks() + frameTicks - ago));
     }
 
-    void loadBoard() {
-        loadBuilt([this](Scene& s) {
+    void loadBoard(std::function<void(Scene&)> more = {}, int sceneIndex = 1) {
+        loadBuilt([this, more](Scene& s) {
+            if (more) more(s);
             GameObject& holder = s.createRoot("QuestBoard");
             timer = &holder.createChild("Timer").addComponent<Text>();
             timer->text = "--";
@@ -55,7 +59,7 @@ protected:
                 }
                 board->TotalDays.emplace_back(&panel);
             }
-        });
+        }, sceneIndex);
     }
     GameObject* part(int task, std::size_t index) const { return board->CurrentDay->child(task - 1)->child(index); }
     bool pending(int task) const { return part(task, 1)->activeSelf(); }
@@ -183,6 +187,32 @@ TEST_F(DailyQuestScriptTest, ARewardOfAnUnknownTaskPaysNothingButRebuildsTheBoar
     board->GetReward(5);
     EXPECT_EQ(Prefs::getInt(keys::Cash), 340);
     EXPECT_EQ(Prefs::getInt(keys::Diamond), 60);
+}
+
+// In the menu scene a reward shows in the main menu's four balance texts, found through the scene.
+TEST_F(DailyQuestScriptTest, ARewardInTheMenuSceneShowsInTheMainMenusBalances) {
+    Prefs::setInt(keys::DayNo, 2);
+    stampSecondsAgo(10.0);
+    Prefs::setInt(keys::Cash, 1000);
+    Prefs::setInt(keys::Diamond, 3);
+    std::vector<Text*> texts;
+    loadBoard(
+        [&](Scene& s) {
+            MainMenuScript& controller = s.createRoot("MenuManager").addComponent<MainMenuScript>();
+            for (Ref<Text>* field : {&controller.CashText, &controller.CashTextShop, &controller.Diamondtext,
+                                     &controller.DiamondTextShop}) {
+                texts.push_back(&s.createRoot("Balance").addComponent<Text>());
+                *field = texts.back();
+            }
+        },
+        0);
+    board->GetReward(2);
+    EXPECT_EQ(Prefs::getInt(keys::Cash), 1200);
+    EXPECT_EQ(Prefs::getInt(keys::Diamond), 53);
+    EXPECT_EQ(texts[0]->text, "1200");
+    EXPECT_EQ(texts[1]->text, "1200");
+    EXPECT_EQ(texts[2]->text, "53");
+    EXPECT_EQ(texts[3]->text, "53");
 }
 
 }  // namespace
