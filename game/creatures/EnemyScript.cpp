@@ -82,8 +82,7 @@ void EnemyScript::onEnable() {
     if (NavAgent* nav = agent.get()) nav->setEnabled(true);
 
     std::string missing = missingParts();
-    idle = !missing.empty();
-    if (idle) {
+    if (!missing.empty()) {
         Log::warning("EnemyScript on " + gameObject().path() + " has " + missing + "; the animal stays idle");
         return;
     }

@@ -13,7 +13,8 @@
 //
 // Every enabling starts it afresh: species stats, full health, a random patrol point, and the
 // movement step subscribed to Move (disabling unsubscribes it). An animal the scene left without
-// patrol points, health bar, navigation agent or a known species logs one line and stays idle.
+// patrol points, health bar, navigation agent, animator or a known species logs one line and stays
+// idle.
 
 #include <string>
 #include <vector>
@@ -99,7 +100,6 @@ private:
     static GameObject* playerOfGame();
 
     const Species* species = nullptr;
-    bool idle = false;
     // Set by the death, so that a second hit in the same step cannot pay the kill again.
     bool killed = false;
     Bool moving;
