@@ -1,6 +1,7 @@
 #pragma once
-// LaterCommands: the commands whose engine pieces are still to come: touch, untouch, autoplay
-// and screenshot. Their lines parse now; running one reports that it is not available yet.
+// LaterCommands: the commands that came with later engine pieces: touch and untouch (forced
+// contacts in the physics world), autoplay (the bundled autoplayer) and screenshot, whose line
+// parses but which reports that it is not available yet.
 
 #include "app/console/CommandTable.h"
 

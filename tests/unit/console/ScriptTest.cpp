@@ -76,8 +76,8 @@ TEST(ScriptTest, ErrorsNameTheFileLineAndWrongPart) {
         {"key Space press",
          "case1.scn:1: key Space press: expected what the key does (down, up, tap), found \"press\" (column 11)"},
         {"load 1\nhide @Stick\njoystick drag 1 0", "case1.scn:3: joystick drag 1 0: no on-screen joystick is active"},
-        {"touch @A @B", "case1.scn:1: touch @A @B: touch is not available yet"},
-        {"autoplay 300", "case1.scn:1: autoplay 300: autoplay is not available yet"},
+        {"touch @A @B", "case1.scn:1: touch @A @B: no scene is loaded"},
+        {"autoplay 300", "case1.scn:1: autoplay 300: no scene is loaded"},
         {"screenshot shots/menu.png", "case1.scn:1: screenshot shots/menu.png: screenshot is not available yet"},
     };
     for (const auto& [script, message] : cases) {
