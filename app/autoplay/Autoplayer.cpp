@@ -1,7 +1,6 @@
 #include "app/autoplay/Autoplayer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/autoplay/StickSteering.h"
 #include "game/creatures/EnemyScript.h"
@@ -54,9 +53,10 @@ void Autoplayer::step() {
     GameplayHandlerScript* game = GameplayHandlerScript::instance;
     Scene* scene = game ? game->gameObject().scene() : nullptr;
     if (!scene) return;
-    if (!screen || indexed != scene) {
+    // A reloaded scene has a new controller, and new buttons to find.
+    if (!screen || indexedFor.get() != game) {
         screen.emplace(*scene);
-        indexed = scene;
+        indexedFor = game;
     }
     double now = Time::time();
     if (shown(game->CompleteDialog) || shown(game->FailDialog)) {

@@ -21,7 +21,6 @@ namespace fen {
 
 class GameplayHandlerScript;
 class OnScreenJoystick;
-class Scene;
 
 class Autoplayer {
 public:
@@ -55,7 +54,7 @@ private:
     bool tapEvery(const std::string& method, int argument, double interval, double now);
 
     std::optional<PlayScreen> screen;
-    const Scene* indexed = nullptr;
+    Ref<GameplayHandlerScript> indexedFor;
     bool over = false;
     bool introConfirmed = false;
     double introConfirmedAt = -1e9;
