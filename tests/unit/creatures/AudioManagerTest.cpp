@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "game/state/ProgressKeys.h"
-#include "tests/unit/creatures/CreaturesFixture.h"
+#include "tests/unit/runtime/StoreFixture.h"
 
 namespace fen::test {
 namespace {
 
-class AudioManagerTest : public CreaturesFixture {
+class AudioManagerTest : public StoreFixture {
 protected:
     // A cue holder with its background sound on a child object.
     static AudioManager& addHolder(Scene& s, const char* name) {

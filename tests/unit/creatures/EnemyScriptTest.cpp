@@ -7,13 +7,13 @@
 #include "game/gameplay/GameplayHandlerScript.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Image.h"
-#include "tests/unit/creatures/CreaturesFixture.h"
+#include "tests/unit/runtime/StoreFixture.h"
 
 namespace fen::test {
 namespace {
 
 // One animal holder built in code: holder → animal (child 0) and the patrol points (child 1).
-class EnemyScriptTest : public CreaturesFixture {
+class EnemyScriptTest : public StoreFixture {
 protected:
     struct Layout {
         AnimalType species = AnimalType::Fox;

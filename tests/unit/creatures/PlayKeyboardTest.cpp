@@ -9,13 +9,13 @@
 
 #include "game/gameplay/GameplayHandlerScript.h"
 #include "platform/input/Input.h"
-#include "tests/unit/creatures/CreaturesFixture.h"
+#include "tests/unit/runtime/StoreFixture.h"
 
 namespace fen::test {
 namespace {
 
 // Every play button's click notes "<button> Say" in the probe journal.
-class PlayKeyboardTest : public CreaturesFixture {
+class PlayKeyboardTest : public StoreFixture {
 protected:
     GameplayHandlerScript game;
     PlayKeyboard* keyboard = nullptr;
@@ -23,7 +23,7 @@ protected:
     std::vector<Ref<GameObject>> covers;
 
     void SetUp() override {
-        CreaturesFixture::SetUp();
+        StoreFixture::SetUp();
         Input::reset();
         GameplayHandlerScript::instance = &game;
         loadBuilt([this](Scene& s) {
@@ -53,7 +53,7 @@ protected:
         Probe::journal.clear();
     }
     void TearDown() override {
-        CreaturesFixture::TearDown();
+        StoreFixture::TearDown();
         GameplayHandlerScript::instance = nullptr;
         Input::reset();
     }

@@ -12,11 +12,11 @@
 #include "platform/input/Input.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/physics/Rigidbody.h"
-#include "tests/unit/creatures/CreaturesFixture.h"
+#include "tests/unit/runtime/StoreFixture.h"
 
 namespace fen::test {
 
-class PlayerFixture : public CreaturesFixture {
+class PlayerFixture : public StoreFixture {
 protected:
     GameplayHandlerScript game;
     GameObject* player = nullptr;
@@ -27,14 +27,14 @@ protected:
     AudioManager* sounds = nullptr;
 
     void SetUp() override {
-        CreaturesFixture::SetUp();
+        StoreFixture::SetUp();
         Input::reset();
         OnScreenJoystick::IsDis = false;
         OnScreenJoystick::DoubleDis = false;
         GameplayHandlerScript::instance = &game;
     }
     void TearDown() override {
-        CreaturesFixture::TearDown();
+        StoreFixture::TearDown();
         GameplayHandlerScript::instance = nullptr;
         Input::reset();
     }

@@ -4,19 +4,19 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "tests/unit/creatures/CreaturesFixture.h"
+#include "tests/unit/runtime/StoreFixture.h"
 
 namespace fen::test {
 namespace {
 
-class SkillCooldownTest : public CreaturesFixture {
+class SkillCooldownTest : public StoreFixture {
 protected:
     EnabledSkillAgainScript* cooldown = nullptr;
     Button* button = nullptr;
     Image* image = nullptr;
 
     void SetUp() override {
-        CreaturesFixture::SetUp();
+        StoreFixture::SetUp();
         loadBuilt([this](Scene& s) {
             GameObject& object = s.createRoot("Skill1Btn");
             button = &object.addComponent<Button>();

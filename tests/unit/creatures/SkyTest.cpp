@@ -7,7 +7,7 @@
 #include "platform/graphics/RenderSettings.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
-#include "tests/unit/creatures/CreaturesFixture.h"
+#include "tests/unit/runtime/StoreFixture.h"
 
 namespace fen::test {
 namespace {
@@ -16,7 +16,7 @@ constexpr Color steady{0.3f, 0.3f, 0.4f, 1.0f};
 constexpr Color flicker{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color night{0.1f, 0.1f, 0.3f, 1.0f};
 
-class SkyTest : public CreaturesFixture {
+class SkyTest : public StoreFixture {
 protected:
     Material stormSky{"SkyStorm"};
     Material nightSky{"SkyNight"};
@@ -28,7 +28,7 @@ protected:
     NightSkyManager* nightSkyManager = nullptr;
 
     void SetUp() override {
-        CreaturesFixture::SetUp();
+        StoreFixture::SetUp();
         Input::reset();
         RenderSettings::reset();
         loadBuilt([this](Scene& s) {
@@ -55,7 +55,7 @@ protected:
     void TearDown() override {
         Input::reset();
         RenderSettings::reset();
-        CreaturesFixture::TearDown();
+        StoreFixture::TearDown();
     }
 
     struct Period {

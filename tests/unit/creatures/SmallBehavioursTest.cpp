@@ -7,12 +7,12 @@
 #include "game/creatures/DestroyScript.h"
 #include "game/creatures/DisabledParticals.h"
 #include "platform/runtime/Random.h"
-#include "tests/unit/creatures/CreaturesFixture.h"
+#include "tests/unit/runtime/StoreFixture.h"
 
 namespace fen::test {
 namespace {
 
-using SmallBehavioursTest = CreaturesFixture;
+using SmallBehavioursTest = StoreFixture;
 
 TEST_F(SmallBehavioursTest, AnEffectHidesItselfTwoSecondsAfterEachShowing) {
     GameObject* effect = nullptr;

@@ -9,7 +9,7 @@
 #include "game/menus/MainMenuScript.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/runtime/Clock.h"
-#include "tests/unit/creatures/CreaturesFixture.h"
+#include "tests/unit/runtime/StoreFixture.h"
 
 namespace fen::test {
 namespace {
@@ -19,17 +19,17 @@ constexpr std::int64_t ticksPerSecond = 10'000'000;
 constexpr std::int64_t frameTicks = ticksPerSecond / 64;
 
 // A board with four day panels of five rows each (row: static, pending, text, done, collect).
-class DailyQuestScriptTest : public CreaturesFixture {
+class DailyQuestScriptTest : public StoreFixture {
 protected:
     DailyQuestScript* board = nullptr;
     Text* timer = nullptr;
 
     void SetUp() override {
-        CreaturesFixture::SetUp();
+        StoreFixture::SetUp();
         Clock::set(now);
     }
     void TearDown() override {
-        CreaturesFixture::TearDown();
+        StoreFixture::TearDown();
         Clock::useSystem();
     }
 

@@ -17,33 +17,22 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Text.h"
-#include "tests/unit/prefs/ScratchFolder.h"
-#include "tests/unit/runtime/RuntimeFixture.h"
+#include "tests/unit/runtime/StoreFixture.h"
 
 namespace fen::test {
 
-class EventsFixture : public RuntimeFixture {
+class EventsFixture : public StoreFixture {
 protected:
     static constexpr int levelCount = 21;
 
-    ScratchFolder folder;
-    std::ostringstream diagnostics;
-    std::unique_ptr<PrefsStore> store;
     GameplayHandlerScript* game = nullptr;
     PlayerHandlerScript* events = nullptr;
     GameObject* wolf = nullptr;
 
     void SetUp() override {
-        store = PrefsStore::open(folder.path(), diagnostics);
-        Prefs::use(store.get());
         Services::analytics().reset();
         Services::ads().reset();
-        RuntimeFixture::SetUp();
-    }
-    void TearDown() override {
-        RuntimeFixture::TearDown();
-        Prefs::use(nullptr);
-        store.reset();
+        StoreFixture::SetUp();
     }
 
     // Loads the scene with `level` stored as the one to play; the objective is not confirmed yet.
@@ -118,7 +107,6 @@ protected:
     void enter(GameObject& other) { enter(*events, other); }
     void leave(GameObject& other) { events->onTriggerExit(*other.getComponent<Collider>()); }
 
-    void seconds(double s) { frames(static_cast<int>(std::ceil(s / dt - 1e-9))); }
 
     GameObject& level() { return *game->activeLevel; }
     bool shown(const Ref<GameObject>& object) const { return object && object->activeSelf(); }

@@ -13,29 +13,18 @@
 #include "game/gameplay/LevelHandler.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Services.h"
-#include "tests/unit/prefs/ScratchFolder.h"
-#include "tests/unit/runtime/RuntimeFixture.h"
+#include "tests/unit/runtime/StoreFixture.h"
 
 namespace fen::test {
 
-class GameplayFixture : public RuntimeFixture {
+class GameplayFixture : public StoreFixture {
 protected:
-    ScratchFolder folder;
-    std::ostringstream diagnostics;
-    std::unique_ptr<PrefsStore> store;
     GameplayHandlerScript* game = nullptr;
 
     void SetUp() override {
-        store = PrefsStore::open(folder.path(), diagnostics);
-        Prefs::use(store.get());
         Services::analytics().reset();
         Services::ads().reset();
-        RuntimeFixture::SetUp();
-    }
-    void TearDown() override {
-        RuntimeFixture::TearDown();
-        Prefs::use(nullptr);
-        store.reset();
+        StoreFixture::SetUp();
     }
 
     // Loads the scene; `extra` runs while it is built, after the controller and levels exist.

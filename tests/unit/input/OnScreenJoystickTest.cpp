@@ -10,30 +10,22 @@
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/EventTrigger.h"
-#include "tests/unit/prefs/ScratchFolder.h"
-#include "tests/unit/runtime/RuntimeFixture.h"
+#include "tests/unit/runtime/StoreFixture.h"
 
 namespace fen::test {
 namespace {
 
-class OnScreenJoystickTest : public RuntimeFixture {
+class OnScreenJoystickTest : public StoreFixture {
 protected:
-    ScratchFolder folder;
-    std::ostringstream diagnostics;
-    std::unique_ptr<PrefsStore> store;
     OnScreenJoystick* joystick = nullptr;
 
     void SetUp() override {
-        store = PrefsStore::open(folder.path(), diagnostics);
-        Prefs::use(store.get());
         Input::reset();
-        RuntimeFixture::SetUp();
+        StoreFixture::SetUp();
     }
     void TearDown() override {
-        RuntimeFixture::TearDown();
+        StoreFixture::TearDown();
         Input::reset();
-        Prefs::use(nullptr);
-        store.reset();
     }
 
     // A joystick whose event trigger tells /Target of each press ("down"), drag and release ("up").

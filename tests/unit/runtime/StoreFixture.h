@@ -11,7 +11,7 @@
 
 namespace fen::test {
 
-class CreaturesFixture : public RuntimeFixture {
+class StoreFixture : public RuntimeFixture {
 protected:
     ScratchFolder folder;
     std::ostringstream diagnostics;
