@@ -34,7 +34,7 @@ const char* CommandLine::usage() {
            "  --check-scenes       load every scene and prefab and report every error\n"
            "  --data-dir DIR       keep the store and the analytics log in DIR\n"
            "  --dt S               fixed frame step in seconds (default 1/60, scripts 1/64)\n"
-           "  --window             run the scripts in a window\n"
+           "  --window             run the scripts in a window (--width, --height set its size)\n"
            "  --help, --version\n";
 }
 
@@ -42,6 +42,7 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
     CommandLine line;
     std::optional<Mode> chosen;
     std::string windowOption;
+    std::string sizeOption;
     auto choose = [&](Mode mode, const std::string& flag) -> std::optional<std::string> {
         if (chosen && *chosen != mode) return "fenhollow: " + flag + " cannot be combined with the other mode given";
         chosen = mode;
@@ -72,7 +73,7 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             auto number = text ? positiveInteger(*text) : std::nullopt;
             if (!number) return "fenhollow: " + arg + " needs a whole number of pixels";
             (arg == "--width" ? line.width : line.height) = *number;
-            windowOption = arg;
+            sizeOption = arg;
         } else if (arg == "--script") {
             auto file = value();
             if (!file) return "fenhollow: --script needs a file";
@@ -98,6 +99,8 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
         return "fenhollow: --seconds only applies to a headless run";
     if (line.window && line.mode != Mode::Scripts) return "fenhollow: --window only applies to --script";
     if (!windowOption.empty() && line.mode != Mode::Play) return "fenhollow: " + windowOption + " only applies to playing in a window";
+    if (!sizeOption.empty() && line.mode != Mode::Play && !line.window)
+        return "fenhollow: " + sizeOption + " only applies to a window (playing, or --script with --window)";
     return line;
 }
 

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,35 @@
 #include "app/HeadlessRunner.h"
 #include "app/SceneCheck.h"
 #include "app/console/Console.h"
+#include "app/window/ScriptWindow.h"
 #include "app/window/WindowRunner.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/StoreFolderError.h"
+
+namespace {
+
+// The console, drawn in one window for the whole run when --window asks for it.
+int runScriptsOf(const fen::CommandLine& line) {
+    using namespace fen;
+    ConsoleOptions options{line.dataDir, static_cast<float>(line.dt.value_or(1.0 / 64.0))};
+    std::unique_ptr<ScriptWindow> window;
+    if (line.window) {
+        if (!WindowRunner::displayAvailable()) {
+            std::cerr << "fenhollow: --window: no display found to draw the scripts on\n";
+            return 2;
+        }
+        try {
+            window = std::make_unique<ScriptWindow>(line.width, line.height);
+        } catch (const std::runtime_error& e) {
+            std::cerr << "fenhollow: --window: " << e.what() << '\n';
+            return 2;
+        }
+        options.display = window.get();
+    }
+    return runScripts(line.scripts, options, std::cout);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace fen;
@@ -24,10 +51,7 @@ int main(int argc, char** argv) {
             case CommandLine::Mode::Help: std::cout << CommandLine::usage(); return 0;
             case CommandLine::Mode::Version: std::cout << "fenhollow " FENHOLLOW_VERSION "\n"; return 0;
             case CommandLine::Mode::CheckScenes: return SceneCheck::run(GameSession::assetsFolder(), std::cout);
-            case CommandLine::Mode::Scripts: {
-                ConsoleOptions options{line.dataDir, static_cast<float>(line.dt.value_or(1.0 / 64.0)), line.window};
-                return runScripts(line.scripts, options, std::cout);
-            }
+            case CommandLine::Mode::Scripts: return runScriptsOf(line);
             case CommandLine::Mode::Play:
                 if (WindowRunner::displayAvailable())
                     return WindowRunner::run(

@@ -31,7 +31,7 @@ ScriptRunner::Outcome runFile(const std::filesystem::path& file, const ConsoleOp
         std::optional<ScratchFolder> scratch;
         if (!options.dataDir) scratch.emplace();
         std::unique_ptr<ScriptHost> host = makeHost(options.dataDir ? *options.dataDir : scratch->path());
-        return ScriptRunner::run(script, name, *host, options.dt, out);
+        return ScriptRunner::run(script, name, *host, options.dt, out, options.display);
     } catch (const std::exception& e) {
         out << name << ": cannot start the game: " << e.what() << '\n';
         return ScriptRunner::Outcome{0, 0, true};
@@ -45,16 +45,11 @@ int Console::run(const std::vector<std::filesystem::path>& scripts, const Consol
     int passed = 0;
     int failed = 0;
     bool stopped = false;
-    if (options.window) {
-        out << "--window: rendering scripts is not available yet\n";
-        stopped = true;
-    } else {
-        for (const auto& file : scripts) {
-            ScriptRunner::Outcome outcome = runFile(file, options, out, makeHost);
-            passed += outcome.passed;
-            failed += outcome.failed;
-            stopped = stopped || outcome.stopped;
-        }
+    for (const auto& file : scripts) {
+        ScriptRunner::Outcome outcome = runFile(file, options, out, makeHost);
+        passed += outcome.passed;
+        failed += outcome.failed;
+        stopped = stopped || outcome.stopped;
     }
     out << passed << " passed, " << failed << " failed\n";
     return stopped ? 2 : failed > 0 ? 1 : 0;

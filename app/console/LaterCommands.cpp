@@ -1,11 +1,15 @@
 #include "app/console/LaterCommands.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "app/autoplay/AutoplayCommand.h"
 #include "app/console/ExpressionParser.h"
 #include "app/console/ReferenceExpression.h"
 #include "app/console/ReferenceResolver.h"
+#include "app/console/ScriptContext.h"
+#include "app/console/ScriptDisplay.h"
 #include "app/console/ScriptError.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -13,8 +17,17 @@ namespace fen {
 
 namespace {
 
-Action notAvailable(const std::string& command) {
-    return [command](ScriptContext&) -> void { throw ScriptError(command + " is not available yet"); };
+// screenshot FILE: the file's folders are made as needed, so a script can keep its shots together.
+Action screenshot(const std::filesystem::path& file) {
+    return [file](ScriptContext& c) {
+        ScriptDisplay* display = c.display();
+        if (!display) throw ScriptError("screenshot needs --window (a headless run draws nothing)");
+        std::error_code problem;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), problem);
+        if (problem) throw ScriptError("cannot make the folder " + file.parent_path().string() + ": " + problem.message());
+        std::string failure = display->saveScreenshot(file);
+        if (!failure.empty()) throw ScriptError("the screenshot could not be saved: " + failure);
+    };
 }
 
 // touch / untouch A B: from the next physics step A's collider meets B's trigger wherever they are,
@@ -44,10 +57,7 @@ void LaterCommands::add(CommandTable::Entries& entries) {
     entries["touch"] = meeting(true);
     entries["untouch"] = meeting(false);
     entries["autoplay"] = AutoplayCommand::parse;
-    entries["screenshot"] = [](LineReader& in) {
-        in.fileName("a file name");
-        return notAvailable("screenshot");
-    };
+    entries["screenshot"] = [](LineReader& in) { return screenshot(in.fileName("a file name")); };
 }
 
 }  // namespace fen

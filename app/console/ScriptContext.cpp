@@ -10,8 +10,8 @@
 
 namespace fen {
 
-ScriptContext::ScriptContext(ScriptHost& host, float dt, std::string file, std::ostream& out)
-    : scriptHost(host), step(dt), file(std::move(file)), out(out) {}
+ScriptContext::ScriptContext(ScriptHost& host, float dt, std::string file, std::ostream& out, ScriptDisplay* display)
+    : scriptHost(host), shownOn(display), step(dt), file(std::move(file)), out(out) {}
 
 ScriptContext::~ScriptContext() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
-// ScriptContext: the state of one running script — its host, the frame step, the values kept with
-// `let`, the line being run and the expectations counted so far. Failed expectations are written to
+// ScriptContext: the state of one running script — its host, the display it is drawn on (if any),
+// the frame step, the values kept with `let`, the line being run and the expectations counted so far. Failed expectations are written to
 // the output as they happen: "FILE:LINE: <the line>: <what was found>".
 
 #include <cstdint>
@@ -17,16 +17,19 @@ namespace fen {
 class Component;
 class ComponentType;
 class Scene;
+class ScriptDisplay;
 class ScriptHost;
 
 class ScriptContext {
 public:
-    ScriptContext(ScriptHost& host, float dt, std::string file, std::ostream& out);
+    // `display` is not owned; nullptr for a headless run.
+    ScriptContext(ScriptHost& host, float dt, std::string file, std::ostream& out, ScriptDisplay* display = nullptr);
     ~ScriptContext();
     ScriptContext(const ScriptContext&) = delete;
     ScriptContext& operator=(const ScriptContext&) = delete;
 
     ScriptHost& host() const { return scriptHost; }
+    ScriptDisplay* display() const { return shownOn; }
     float dt() const { return step; }
     void setDt(float seconds) { step = seconds; }
 
@@ -64,6 +67,7 @@ private:
     void write(const std::string& message);
 
     ScriptHost& scriptHost;
+    ScriptDisplay* shownOn;
     float step;
     std::string file;
     std::ostream& out;

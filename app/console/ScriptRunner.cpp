@@ -2,6 +2,7 @@
 
 #include "app/console/Script.h"
 #include "app/console/ScriptContext.h"
+#include "app/console/ScriptDisplay.h"
 #include "app/console/ScriptError.h"
 #include "app/console/ScriptHost.h"
 #include "platform/audio/AudioSource.h"
@@ -36,6 +37,21 @@ std::string runLine(const Script::Line& line, ScriptContext& context) {
     }
 }
 
+// Draws the host's frames on the display while it lives, and takes the render step away before the
+// host (and its runtime) can go, also when the script stops on an error.
+class DrawnFrames {
+public:
+    DrawnFrames(Runtime& runtime, ScriptDisplay* display) : runtime(runtime) {
+        if (display) runtime.setRenderStep([display] { display->frame(); });
+    }
+    DrawnFrames(const DrawnFrames&) = delete;
+    DrawnFrames& operator=(const DrawnFrames&) = delete;
+    ~DrawnFrames() { runtime.setRenderStep({}); }
+
+private:
+    Runtime& runtime;
+};
+
 }  // namespace
 
 void ScriptRunner::prepare(ScriptHost& host) {
@@ -54,9 +70,10 @@ void ScriptRunner::prepare(ScriptHost& host) {
 }
 
 ScriptRunner::Outcome ScriptRunner::run(const Script& script, const std::string& file, ScriptHost& host, float dt,
-                                        std::ostream& out) {
+                                        std::ostream& out, ScriptDisplay* display) {
     prepare(host);
-    ScriptContext context(host, dt, file, out);
+    DrawnFrames drawn(host.runtime(), display);
+    ScriptContext context(host, dt, file, out, display);
     Outcome outcome;
     for (const auto& line : script.lines) {
         context.setLine(line.number, line.text);

@@ -22,6 +22,9 @@ TEST(CommandLine, ModesAndTheirOptions) {
     EXPECT_EQ(scripts.mode, CommandLine::Mode::Scripts);
     EXPECT_EQ(scripts.scripts.size(), 2u);
     EXPECT_TRUE(scripts.window);
+    CommandLine drawn = parsed({"--script", "a.scn", "--window", "--width", "800", "--height", "600"});
+    EXPECT_EQ(drawn.width, 800);
+    EXPECT_EQ(drawn.height, 600);
     CommandLine window = parsed({"--width", "800", "--height", "600", "--fullscreen", "--mute"});
     EXPECT_EQ(window.width, 800);
     EXPECT_TRUE(window.fullscreen && window.mute);
@@ -35,7 +38,9 @@ TEST(CommandLine, BadArgumentsGetOneLineNamingThem) {
     for (const Case& c : {Case{{"--bogus"}, "--bogus"}, Case{{"--dt", "abc"}, "abc"}, Case{{"--seconds", "-1"}, "-1"},
                           Case{{"--seconds"}, "--seconds"}, Case{{"--script"}, "--script"},
                           Case{{"--width", "0"}, "--width"}, Case{{"--headless", "--check-scenes"}, "--check-scenes"},
-                          Case{{"--window"}, "--window"}, Case{{"--headless", "--mute"}, "--mute"}}) {
+                          Case{{"--window"}, "--window"}, Case{{"--headless", "--mute"}, "--mute"},
+                          Case{{"--script", "a.scn", "--width", "800"}, "--width"},
+                          Case{{"--script", "a.scn", "--window", "--mute"}, "--mute"}}) {
         auto result = CommandLine::parse(c.args);
         ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.named;
         const std::string& message = std::get<std::string>(result);

@@ -78,7 +78,7 @@ TEST(ScriptTest, ErrorsNameTheFileLineAndWrongPart) {
         {"load 1\nhide @Stick\njoystick drag 1 0", "case1.scn:3: joystick drag 1 0: no on-screen joystick is active"},
         {"touch @A @B", "case1.scn:1: touch @A @B: no scene is loaded"},
         {"autoplay 300", "case1.scn:1: autoplay 300: no scene is loaded"},
-        {"screenshot shots/menu.png", "case1.scn:1: screenshot shots/menu.png: screenshot is not available yet"},
+        {"screenshot shots/menu.png", "case1.scn:1: screenshot shots/menu.png: screenshot needs --window (a headless run draws nothing)"},
     };
     for (const auto& [script, message] : cases) {
         ScriptRun run = runScript(std::string(script) + "\nexpect 1 == 1\n");
