@@ -1,0 +1,129 @@
+// The game itself in a window under a real X server (xvfb-run in the test run): the console runs the
+// menu-to-level-5 scenario with --window, and the menu, the play screen and the pause dialog it
+// photographs must each show something and differ from one another.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/window/PngReader.h"
+
+extern char** environ;
+
+namespace fen::test {
+
+namespace {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class ShotFolder {
+public:
+    ShotFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "fenhollow-shots-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+        root = pattern;
+    }
+    ~ShotFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    ShotFolder(const ShotFolder&) = delete;
+    ShotFolder& operator=(const ShotFolder&) = delete;
+
+    const std::filesystem::path& path() const { return root; }
+
+private:
+    std::filesystem::path root;
+};
+
+struct ConsoleRun {
+    int status = -1;
+    std::string output;
+};
+
+// Runs the game's console on the scenario inside `folder` (the screenshots' relative names land
+// there), without a shell; its standard output is kept.
+ConsoleRun runConsole(const std::filesystem::path& folder) {
+    const char* game = std::getenv("FENHOLLOW_BIN");
+    if (!game) throw std::runtime_error("FENHOLLOW_BIN is not set");
+    std::string outputFile = (folder / "console.txt").string();
+    std::vector<std::string> args = {game, "--script", FENHOLLOW_WINDOW_SCENARIO, "--window"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = 0;
+    int spawned = posix_spawn(&child, game, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ConsoleRun run;
+    if (spawned != 0) return run;
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(outputFile);
+    run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return run;
+}
+
+// The share of the pixels that have the image's most common colour: 1 for a blank frame.
+double shareOfCommonest(const PngImage& image) {
+    std::map<std::uint32_t, std::size_t> counts;
+    std::size_t count = image.rgba.size() / 4;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t* p = &image.rgba[i * 4];
+        ++counts[(std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2]];
+    }
+    std::size_t most = 0;
+    for (const auto& [colour, n] : counts) most = std::max(most, n);
+    return count ? static_cast<double>(most) / static_cast<double>(count) : 1.0;
+}
+
+// The share of the pixels that differ clearly between two images of the same size.
+double difference(const PngImage& a, const PngImage& b) {
+    if (a.rgba.size() != b.rgba.size()) return 1.0;
+    std::size_t differing = 0, count = a.rgba.size() / 4;
+    for (std::size_t i = 0; i < count; ++i) {
+        int d = 0;
+        for (int c = 0; c < 3; ++c) d += std::abs(int(a.rgba[i * 4 + c]) - int(b.rgba[i * 4 + c]));
+        if (d > 30) ++differing;
+    }
+    return static_cast<double>(differing) / static_cast<double>(count);
+}
+
+TEST(MenuToLevel5, TheMenuThePlayScreenAndThePauseDialogAreDrawnAndDiffer) {
+    ShotFolder folder;
+    ConsoleRun run = runConsole(folder.path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(" passed, 0 failed\n"), std::string::npos) << run.output;
+
+    const char* names[] = {"menu.png", "play.png", "pause.png"};
+    std::vector<PngImage> shots;
+    for (const char* name : names) {
+        std::optional<PngImage> image = readPngFile(folder.path() / name);
+        ASSERT_TRUE(image) << name << " is missing or not a PNG";
+        EXPECT_EQ(image->width, 1280) << name;
+        EXPECT_EQ(image->height, 720) << name;
+        EXPECT_LT(shareOfCommonest(*image), 0.9) << name << " is (nearly) one colour";
+        shots.push_back(std::move(*image));
+    }
+    for (std::size_t i = 0; i < shots.size(); ++i)
+        for (std::size_t j = i + 1; j < shots.size(); ++j)
+            EXPECT_GT(difference(shots[i], shots[j]), 0.05) << names[i] << " and " << names[j] << " look the same";
+}
+
+}  // namespace
+
+}  // namespace fen::test
