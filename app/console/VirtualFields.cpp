@@ -79,9 +79,9 @@ std::optional<Place> VirtualFields::ofObject(GameObject& object, std::string_vie
     if (field == "position")
         return vectorPlace(object, field, t.position(), [](Transform& x, glm::vec3 v) { x.setPosition(v); });
     if (field == "localPosition")
-        return vectorPlace(object, field, t.localPosition, [](Transform& x, glm::vec3 v) { x.localPosition = v; });
+        return vectorPlace(object, field, t.localPosition(), [](Transform& x, glm::vec3 v) { x.setLocalPosition(v); });
     if (field == "localScale")
-        return vectorPlace(object, field, t.localScale, [](Transform& x, glm::vec3 v) { x.localScale = v; });
+        return vectorPlace(object, field, t.localScale(), [](Transform& x, glm::vec3 v) { x.setLocalScale(v); });
     if (field == "eulerAngles")
         return vectorPlace(object, field, t.eulerAngles(), [](Transform& x, glm::vec3 v) { x.setEulerAngles(v); });
     if (field == "localEulerAngles")

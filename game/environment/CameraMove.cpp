@@ -13,8 +13,8 @@ void CameraMove::update() {
     Y += Input::getAxis("Mouse Y") * rSpeed;
     Transform& t = transform();
     // Yaw about the world's up, then pitch about the left axis, so a positive Y looks up.
-    t.localRotation = glm::angleAxis(glm::radians(X), glm::vec3(0.0f, 1.0f, 0.0f)) *
-                      glm::angleAxis(glm::radians(Y), glm::vec3(-1.0f, 0.0f, 0.0f));
+    t.setLocalRotation(glm::angleAxis(glm::radians(X), glm::vec3(0.0f, 1.0f, 0.0f)) *
+                       glm::angleAxis(glm::radians(Y), glm::vec3(-1.0f, 0.0f, 0.0f)));
     float step = mSpeed * Time::deltaTime();
     t.setPosition(t.position() + t.forward() * step * Input::getAxis("Vertical"));
     t.setPosition(t.position() + t.right() * step * Input::getAxis("Horizontal"));

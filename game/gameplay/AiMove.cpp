@@ -16,28 +16,32 @@ AiMove::List& AiMove::writable() {
 }
 
 void AiMove::subscribe(Object& subscriber, Handler handler) {
-    writable().push_back({Ref<Object>(&subscriber), handler});
+    writable().items.push_back({Ref<Object>(&subscriber), handler});
 }
 
 void AiMove::unsubscribe(Object& subscriber, Handler handler) {
     if (!entries) return;
-    auto matches = [&](const Entry& e) { return e.subscriber.get() == &subscriber && e.handler == handler; };
-    auto latest = std::find_if(entries->rbegin(), entries->rend(), matches);
-    if (latest == entries->rend()) return;
-    std::size_t index = static_cast<std::size_t>(entries->rend() - latest) - 1;
+    const std::vector<Entry>& items = entries->items;
+    auto matches = [&](const Entry& e) { return e.handler == handler && e.subscriber.refersTo(&subscriber); };
+    auto latest = std::find_if(items.rbegin(), items.rend(), matches);
+    if (latest == items.rend()) return;
+    std::size_t index = static_cast<std::size_t>(items.rend() - latest) - 1;
     List& list = writable();
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    list.items[index] = Entry{nullptr, nullptr};
+    ++list.removed;
+    compactIfSparse();
 }
 
 void AiMove::raise() {
-    if (!entries || entries->empty()) return;
+    if (!entries || size() == 0) return;
     if (callAll(entries)) dropDead();
 }
 
 bool AiMove::callAll(std::shared_ptr<const List> snapshot) {
     // Holding the list makes any change during the calls copy it first.
     bool sawDead = false;
-    for (const Entry& e : *snapshot) {
+    for (const Entry& e : snapshot->items) {
+        if (!e.handler) continue;
         Object* subscriber = e.subscriber.get();
         if (!subscriber) {
             sawDead = true;
@@ -54,7 +58,15 @@ bool AiMove::callAll(std::shared_ptr<const List> snapshot) {
 
 void AiMove::dropDead() {
     List& list = writable();
-    std::erase_if(list, [](const Entry& e) { return !e.subscriber; });
+    std::erase_if(list.items, [](const Entry& e) { return e.handler && !e.subscriber; });
+    compactIfSparse();
+}
+
+void AiMove::compactIfSparse() {
+    List& list = *entries;
+    if (list.removed * 2 <= list.items.size()) return;
+    std::erase_if(list.items, [](const Entry& e) { return !e.handler; });
+    list.removed = 0;
 }
 
 }  // namespace fen

@@ -39,14 +39,20 @@ public:
     }
 
     void raise();
-    std::size_t size() const { return entries ? entries->size() : 0; }
+    // Registrations, dead subscribers not yet dropped included.
+    std::size_t size() const { return entries ? entries->items.size() - entries->removed : 0; }
 
 private:
+    // An unsubscribed registration keeps its place with no handler until the list is compacted,
+    // so that a scene taking thousands of subscribers away does not shift the list each time.
     struct Entry {
         Ref<Object> subscriber;
         Handler handler;
     };
-    using List = std::vector<Entry>;
+    struct List {
+        std::vector<Entry> items;
+        std::size_t removed = 0;
+    };
 
     template <auto Method, class T>
     static void callMember(Object& subscriber) {
@@ -58,6 +64,7 @@ private:
     // The list to change: a copy when a raise in progress still holds the current one.
     List& writable();
     void dropDead();
+    void compactIfSparse();
 
     std::shared_ptr<List> entries;
 };

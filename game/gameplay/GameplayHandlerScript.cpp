@@ -145,7 +145,7 @@ void GameplayHandlerScript::IntroOkBtnClicked() {
         case 4: size = 0.7f; break;
         default: return;
     }
-    if (GameObject* player = links.need(Player, "Player")) player->transform().localScale = glm::vec3(size);
+    if (GameObject* player = links.need(Player, "Player")) player->transform().setLocalScale(glm::vec3(size));
     invoke("UpgradeOn", 0.0f);
 }
 

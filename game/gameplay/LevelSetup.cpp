@@ -68,7 +68,7 @@ void LevelSetup::placePlayer(GameplayHandlerScript& game, GameObject& player, Ga
     }
     player.transform().setPosition(spawn->transform().position());
     // The spawn point's rotation relative to its own parent, as the level was laid out.
-    player.transform().setRotation(spawn->transform().localRotation);
+    player.transform().setRotation(spawn->transform().localRotation());
 }
 
 void LevelSetup::followPlayer(GameplayHandlerScript& game, GameObject& player) {
@@ -95,7 +95,7 @@ void LevelSetup::setUpExtras(GameplayHandlerScript& game) {
         GameObject* cutScene = game.links.need(game.UpgradeScene, "UpgradeScene");
         GameObject* model = cutScene ? cutScene->child(0) : nullptr;
         if (model)
-            model->transform().localScale = glm::vec3(level == growthLevelSmall ? 0.6f : 0.65f);
+            model->transform().setLocalScale(glm::vec3(level == growthLevelSmall ? 0.6f : 0.65f));
         else if (cutScene)
             game.links.report("the growing model (child 0) of UpgradeScene");
     }

@@ -22,12 +22,12 @@ void UpgradeScript::start() {
 
 void UpgradeScript::update() {
     if (!isupgrade) return;
-    glm::vec3& scale = transform().localScale;
-    scale += glm::vec3(growthPerFrame);
+    glm::vec3 scale = transform().localScale() + glm::vec3(growthPerFrame);
     if (scale.x >= limit) {
         isupgrade = false;
         scale = glm::vec3(limit);
     }
+    transform().setLocalScale(scale);
 }
 
 void UpgradeScript::reflect(Reflection<UpgradeScript>& r) {

@@ -10,6 +10,11 @@
 
 namespace fen {
 
+void AnimationEvent::setParameter(std::string parameter) {
+    watched = std::move(parameter);
+    flag = nullptr;
+}
+
 void AnimationEvent::update() {
     const bool* on = watchedFlag();
     if (!on || !*on || !animator->isLive()) {
@@ -28,12 +33,10 @@ void AnimationEvent::update() {
 
 void AnimationEvent::onDisable() { running = false; }
 
-// The animator's flag is looked up once and then read directly each frame.
 const bool* AnimationEvent::watchedFlag() {
-    if (animator && flag && flagName == parameter) return flag;
+    if (flag && animator) return flag;
     animator = gameObject().getComponent<Animator>();
-    flag = animator ? animator->findBool(parameter) : nullptr;
-    flagName = parameter;
+    flag = animator ? animator->findBool(watched) : nullptr;
     if (!animator) report("no Animator on the object");
     return flag;
 }
@@ -62,7 +65,9 @@ void AnimationEvent::report(const std::string& problem) {
 }
 
 void AnimationEvent::reflect(Reflection<AnimationEvent>& r) {
-    r.field("parameter", &AnimationEvent::parameter)
+    r.property<std::string>(
+         "parameter", [](const AnimationEvent& e) { return e.parameter(); },
+         [](AnimationEvent& e, std::string v) { e.setParameter(std::move(v)); })
         .field("component", &AnimationEvent::component)
         .field("operation", &AnimationEvent::operation)
         .field("interval", &AnimationEvent::interval)

@@ -19,7 +19,8 @@ namespace fen {
 
 class AnimationEvent : public Component {
 public:
-    std::string parameter;
+    const std::string& parameter() const { return watched; }
+    void setParameter(std::string parameter);
     std::string component;
     std::string operation;
     float interval = 1.0f;
@@ -31,13 +32,14 @@ public:
     static void reflect(Reflection<AnimationEvent>& r);
 
 private:
+    // The animator's flag is looked up once and then read directly each frame.
     const bool* watchedFlag();
     void fire();
     void report(const std::string& problem);
 
+    std::string watched;
     Ref<Animator> animator;
     const bool* flag = nullptr;
-    std::string flagName;
     float untilNext = 0.0f;
     bool running = false;
     bool reported = false;

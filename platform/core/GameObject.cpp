@@ -55,6 +55,7 @@ GameObject& GameObject::createChild(std::string childName) {
 
 void GameObject::adoptChild(std::unique_ptr<GameObject> child) {
     child->parentObject = this;
+    child->xform.placementChanged();
     child->enterScene(owningScene);
     GameObject& adopted = *child;
     children.push_back(std::move(child));

@@ -46,6 +46,8 @@ public:
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return ptr && !life.expired() ? ptr : nullptr; }
+    // Whether this names `object`, still alive; cheaper than get() for a non-match.
+    bool refersTo(const T* object) const { return ptr == object && object && !life.expired(); }
     T& operator*() const { return *checked(); }
     T* operator->() const { return checked(); }
     explicit operator bool() const { return get() != nullptr; }

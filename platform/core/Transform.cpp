@@ -23,52 +23,47 @@ Transform* Transform::parent() const {
     return up ? &up->transform() : nullptr;
 }
 
-glm::mat4 Transform::localMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
-    m *= glm::mat4_cast(localRotation);
-    return glm::scale(m, localScale);
+void Transform::setLocalPosition(const glm::vec3& position) {
+    localPos = position;
+    placementChanged();
 }
 
-glm::mat4 Transform::localToWorld() const {
-    const Transform* up = parent();
-    return up ? up->localToWorld() * localMatrix() : localMatrix();
+void Transform::setLocalRotation(const glm::quat& rotation) {
+    localRot = rotation;
+    placementChanged();
 }
 
-glm::vec3 Transform::position() const {
-    const Transform* up = parent();
-    return up ? up->transformPoint(localPosition) : localPosition;
+void Transform::setLocalScale(const glm::vec3& scale) {
+    localScl = scale;
+    placementChanged();
+}
+
+void Transform::placementChanged() {
+    if (stale) return;
+    stale = true;
+    ++version;
+    for (std::size_t i = 0; i < owner.childCount(); ++i) owner.child(i)->transform().placementChanged();
+}
+
+void Transform::refresh() const {
+    glm::mat4 local = glm::scale(glm::translate(glm::mat4(1.0f), localPos) * glm::mat4_cast(localRot), localScl);
+    if (const Transform* up = parent()) {
+        const World& above = up->world();
+        kept = {above.matrix * local, above.rotation * localRot, above.scale * localScl};
+    } else {
+        kept = {local, localRot, localScl};
+    }
+    stale = false;
 }
 
 void Transform::setPosition(const glm::vec3& world) {
     const Transform* up = parent();
-    localPosition = up ? up->inverseTransformPoint(world) : world;
-}
-
-glm::quat Transform::rotation() const {
-    const Transform* up = parent();
-    return up ? up->rotation() * localRotation : localRotation;
+    setLocalPosition(up ? up->inverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(const glm::quat& world) {
     const Transform* up = parent();
-    localRotation = up ? glm::normalize(glm::inverse(up->rotation()) * world) : world;
-}
-
-glm::vec3 Transform::eulerAngles() const { return toEuler(rotation()); }
-void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(fromEuler(degrees)); }
-glm::vec3 Transform::localEulerAngles() const { return toEuler(localRotation); }
-void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation = fromEuler(degrees); }
-
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
-
-glm::vec3 Transform::lossyScale() const {
-    const Transform* up = parent();
-    return up ? up->lossyScale() * localScale : localScale;
-}
-
-glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
-    return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+    setLocalRotation(up ? glm::normalize(glm::inverse(up->rotation()) * world) : world);
 }
 
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {

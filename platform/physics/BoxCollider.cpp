@@ -2,6 +2,14 @@
 
 namespace fen {
 
-void BoxCollider::reflect(Reflection<BoxCollider>& r) { r.inherit<Collider>().field("size", &BoxCollider::size); }
+void BoxCollider::setSize(const glm::vec3& size) {
+    extent = size;
+    shapeEdited();
+}
+
+void BoxCollider::reflect(Reflection<BoxCollider>& r) {
+    r.inherit<Collider>().property<glm::vec3>("size", [](const BoxCollider& c) { return c.size(); },
+                                              [](BoxCollider& c, glm::vec3 v) { c.setSize(v); });
+}
 
 }  // namespace fen

@@ -8,16 +8,20 @@ namespace fen {
 
 class BoxCollider : public Collider {
 public:
-    glm::vec3 size{1.0f};
+    const glm::vec3& size() const { return extent; }
+    void setSize(const glm::vec3& size);
 
     WorldShape worldShape() const override { return shapeOn(gameObject()); }
     // The same for the physics world's step: inline, no virtual call, the object passed in.
     WorldShape shapeOn(const GameObject& object) const {
-        Placement p = placementOn(object, true);
-        return WorldShape::box(p.center, p.rotation, glm::abs(size * p.scale) * 0.5f);
+        Placement p = placementOn(object);
+        return WorldShape::box(p.center, p.rotation, glm::abs(extent * p.scale) * 0.5f);
     }
 
     static void reflect(Reflection<BoxCollider>& r);
+
+private:
+    glm::vec3 extent{1.0f};
 };
 
 }  // namespace fen

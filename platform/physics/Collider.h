@@ -23,7 +23,9 @@ public:
     ~Collider() override;
 
     bool isTrigger = false;
-    glm::vec3 center{0.0f};
+
+    const glm::vec3& center() const { return offset; }
+    void setCenter(const glm::vec3& center);
 
     // The collider's volume in world space as its transform places it now.
     virtual WorldShape worldShape() const = 0;
@@ -34,39 +36,28 @@ public:
     static void reflect(Reflection<Collider>& r);
 
 protected:
-    // The world position of the centre, the world rotation (when asked for) and the scale
-    // accumulated through the parents.
+    // The world position of the centre, the world rotation and the scale accumulated through the
+    // parents.
     struct Placement {
         glm::vec3 center;
         glm::quat rotation;
         glm::vec3 scale;
     };
     // Where the collider sits on `object`, its own object. Inline, and given the object rather than
-    // reading it from the component: the physics world places every live collider each step, and
-    // already holds the object's address, so the collider and its object load side by side.
-    Placement placementOn(const GameObject& object, bool withRotation) const {
-        const Transform& own = object.transform();
-        bool offset = center != glm::vec3(0.0f);
-        if (!object.parent() && !offset) return {own.localPosition, own.localRotation, own.localScale};
-        // One walk up the parents, applying each level's scale, rotation and translation to the
-        // centre: the point the local-to-world matrices give, without building them.
-        glm::vec3 point = center;
-        glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
-        glm::vec3 scale(1.0f);
-        for (const GameObject* o = &object; o; o = o->parent()) {
-            const Transform& t = o->transform();
-            point = t.localPosition + t.localRotation * (t.localScale * point);
-            if (withRotation) rotation = t.localRotation * rotation;
-            scale *= t.localScale;
-        }
-        return {point, rotation, scale};
+    // reading it from the component: the physics world already holds the object's address.
+    Placement placementOn(const GameObject& object) const {
+        const Transform& t = object.transform();
+        return {t.transformPoint(offset), t.rotation(), t.lossyScale()};
     }
+    // The size or offset changed: the world works the shape out again at its next step.
+    void shapeEdited();
 
 private:
     friend class PhysicsWorld;
 
     PhysicsWorld* world = nullptr;
     std::uint32_t handle = noHandle;
+    glm::vec3 offset{0.0f};
 };
 
 }  // namespace fen

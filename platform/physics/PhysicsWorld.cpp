@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/runtime/CallSafely.h"
 
 namespace fen {
@@ -35,11 +33,9 @@ void PhysicsWorld::add(Collider& collider) {
     Entry& e = slots[h];
     e.collider = &collider;
     e.object = &collider.gameObject();
-    e.placing = dynamic_cast<SphereCollider*>(&collider) ? Placing::Sphere
-                : dynamic_cast<BoxCollider*>(&collider)  ? Placing::Box
-                                                         : Placing::Virtual;
     e.order = ++nextOrder;
     e.shape = collider.worldShape();
+    e.placement = collider.gameObject().transform().placementVersion();
     e.cells = grid.rangeOf(e.shape.bounds());
     e.liveIndex = static_cast<std::uint32_t>(live.size());
     grid.insert(h, e.cells);
@@ -120,21 +116,15 @@ void PhysicsWorld::refreshShapes() {
         if (moved(slots[h])) reshape(h);
 }
 
-// Whether a collider's shape differs from the one it is binned with. Inline, and the new shape is
-// only compared, never stored: a shape written out and read back in other widths stalls the loads,
-// which at one collider after another is most of the step.
 inline bool PhysicsWorld::moved(const Entry& e) {
-    switch (e.placing) {
-        case Placing::Sphere: return !static_cast<const SphereCollider*>(e.collider)->shapeOn(*e.object).sameAs(e.shape);
-        case Placing::Box: return !static_cast<const BoxCollider*>(e.collider)->shapeOn(*e.object).sameAs(e.shape);
-        case Placing::Virtual: break;
-    }
-    return !e.collider->worldShape().sameAs(e.shape);
+    return e.edited || e.object->transform().placementVersion() != e.placement;
 }
 
 void PhysicsWorld::reshape(std::uint32_t handle) {
     Entry& e = slots[handle];
     e.shape = e.collider->worldShape();
+    e.placement = e.object->transform().placementVersion();
+    e.edited = false;
     CellRange cells = grid.rangeOf(e.shape.bounds());
     if (cells == e.cells) return;
     grid.move(handle, e.cells, cells);

@@ -15,8 +15,9 @@
 // moved under another body (setParent) keeps its old holder until then.
 //
 // Broad phase: a uniform grid over (x, z). Every live collider is binned by its bounds and re-binned
-// only when its shape changed cells; each step compares each collider's shape with the last one
-// (no grid work for still colliders) and queries the grid only around the colliders held by bodies.
+// only when its shape changed cells; each step works a shape out again only for colliders whose
+// transform placement or own size changed (no shape or grid work for still ones) and queries the
+// grid only around the colliders held by bodies.
 //
 // Forced contacts (the console's touch / untouch): touch(a, b) makes A's collider (its own, or else
 // the first live one among its descendants) count as overlapping B's trigger (its own or the first
@@ -67,15 +68,15 @@ private:
 
     static constexpr std::uint32_t noIndex = static_cast<std::uint32_t>(-1);
 
-    // How the step places a collider: the two shapes it knows inline, others through worldShape().
-    enum class Placing : unsigned char { Sphere, Box, Virtual };
-
     // The fields the step reads for every collider come first, within one cache line.
     struct alignas(64) Entry {
         Collider* collider = nullptr;
         const GameObject* object = nullptr;
         WorldShape shape;
-        Placing placing = Placing::Virtual;
+        // The transform's placement version the shape was worked out at, and whether the
+        // collider's own size or offset changed since.
+        std::uint32_t placement = 0;
+        bool edited = false;
         Rigidbody* holder = nullptr;
         // Registration order: unique for every time a collider becomes live.
         std::uint64_t order = 0;
@@ -109,6 +110,7 @@ private:
 
     void add(Collider& collider);
     void remove(Collider& collider);
+    void shapeEdited(std::uint32_t handle) { slots[handle].edited = true; }
     void bodyChanged(Rigidbody& body);
 
     void rehold(std::uint32_t handle, Rigidbody* holder);

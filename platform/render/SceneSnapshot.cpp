@@ -15,7 +15,7 @@ namespace fen {
 namespace {
 
 glm::mat4 localMatrix(const Transform& t) {
-    return glm::scale(glm::translate(glm::mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation), t.localScale);
+    return glm::scale(glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()), t.localScale());
 }
 
 // Rain and snow are the objects that carry a "rain" or "snow" mesh, or the scene's weather objects

@@ -20,9 +20,9 @@ void cloneStructure(const GameObject& original, GameObject& copy, CloneMap& map)
     map[&original] = &copy;
     copy.tag = original.tag;
     copy.layer = original.layer;
-    copy.transform().localPosition = original.transform().localPosition;
-    copy.transform().localRotation = original.transform().localRotation;
-    copy.transform().localScale = original.transform().localScale;
+    copy.transform().setLocalPosition(original.transform().localPosition());
+    copy.transform().setLocalRotation(original.transform().localRotation());
+    copy.transform().setLocalScale(original.transform().localScale());
     copy.setActive(original.activeSelf());
     for (const auto& part : original.components()) {
         const ComponentType* type = part->componentType();

@@ -324,9 +324,9 @@ void SceneLoader::applySpec(const json& spec, GameObject& object, const Context&
             object.layer = layer;
         }
         if (spec.contains("active")) object.setActive(spec["active"].get<bool>());
-        if (spec.contains("position")) object.transform().localPosition = vec3From(spec["position"], "position");
+        if (spec.contains("position")) object.transform().setLocalPosition(vec3From(spec["position"], "position"));
         if (spec.contains("rotation")) object.transform().setLocalEulerAngles(vec3From(spec["rotation"], "rotation"));
-        if (spec.contains("scale")) object.transform().localScale = vec3From(spec["scale"], "scale");
+        if (spec.contains("scale")) object.transform().setLocalScale(vec3From(spec["scale"], "scale"));
     } catch (const std::exception& e) {
         errors.push_back({context.file, object.path(), "", e.what()});
     }

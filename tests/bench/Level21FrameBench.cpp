@@ -93,7 +93,7 @@ private:
             glm::vec3 at = centre + glm::vec3((static_cast<float>(i % side) - side / 2.0f) * spacing, 0.0f,
                                               (static_cast<float>(i / side) - side / 2.0f) * spacing);
             holder->transform().setPosition(at);
-            holder->child(0)->transform().localPosition = glm::vec3(0.0f);
+            holder->child(0)->transform().setLocalPosition(glm::vec3(0.0f));
         }
         holders = static_cast<std::size_t>(animals);
     }

@@ -156,7 +156,7 @@ void buildHerd(Scene& scene, const std::vector<AnimalRow>& rows) {
     GameObject& player = scene.createRoot("Player");
     player.transform().setPosition(playerAt(1));
     player.addComponent<Rigidbody>().useGravity = false;
-    player.addComponent<SphereCollider>().radius = 0.001f;
+    player.addComponent<SphereCollider>().setRadius(0.001f);
     HerdAnimal::player = &player.transform();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         GameObject& o = scene.createRoot("Animal " + std::to_string(i));
@@ -165,7 +165,7 @@ void buildHerd(Scene& scene, const std::vector<AnimalRow>& rows) {
         animal.bear = rows[i].bear;
         animal.patrolPoints = rows[i].points;
         auto& trigger = o.addComponent<SphereCollider>();
-        trigger.radius = 1.5f;
+        trigger.setRadius(1.5f);
         trigger.isTrigger = true;
     }
 }

@@ -22,7 +22,7 @@ protected:
             animator->parameters = {"Attack", "Moving"};
             wolf.addComponent<Probe>().label = "wolf";
             event = &wolf.addComponent<AnimationEvent>();
-            event->parameter = "Attack";
+            event->setParameter("Attack");
             event->component = "Probe";
             event->operation = "Bump";
             event->interval = 1.0f;

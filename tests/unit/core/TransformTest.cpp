@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/runtime/Scene.h"
@@ -30,14 +32,14 @@ TEST(Transform, EulerAnglesRoundTrip) {
 TEST(Transform, WorldValuesGoThroughParents) {
     Scene scene(1, "Gameplay");
     GameObject& parent = scene.createRoot("Holder");
-    parent.transform().localPosition = {10, 0, 0};
+    parent.transform().setLocalPosition({10, 0, 0});
     parent.transform().setLocalEulerAngles({0, 90, 0});
-    parent.transform().localScale = glm::vec3(2.0f);
+    parent.transform().setLocalScale(glm::vec3(2.0f));
     GameObject& child = parent.createChild("Animal");
-    child.transform().localPosition = {0, 0, 1};
+    child.transform().setLocalPosition({0, 0, 1});
     expectNear(child.transform().position(), {12, 0, 0});
     child.transform().setPosition({10, 5, 0});
-    expectNear(child.transform().localPosition, {0, 2.5f, 0});
+    expectNear(child.transform().localPosition(), {0, 2.5f, 0});
     expectNear(child.transform().position(), {10, 5, 0});
     child.transform().setEulerAngles({0, 0, 0});
     expectNear(child.transform().localEulerAngles(), {0, 270, 0});
@@ -46,14 +48,51 @@ TEST(Transform, WorldValuesGoThroughParents) {
 TEST(Transform, ReparentingKeepsTheWorldPose) {
     Scene scene(1, "Gameplay");
     GameObject& a = scene.createRoot("A");
-    a.transform().localPosition = {5, 0, 0};
+    a.transform().setLocalPosition({5, 0, 0});
     GameObject& b = scene.createRoot("B");
-    b.transform().localPosition = {1, 2, 3};
+    b.transform().setLocalPosition({1, 2, 3});
     b.setParent(&a);
     expectNear(b.transform().position(), {1, 2, 3});
-    expectNear(b.transform().localPosition, {-4, 2, 3});
+    expectNear(b.transform().localPosition(), {-4, 2, 3});
     EXPECT_EQ(scene.rootCount(), 1u);
     EXPECT_EQ(b.path(), "/A/B");
+}
+
+// The world placement is kept between reads: every edit up the chain, and a change of parent, must
+// show in the descendants' next read and move their placement version on.
+TEST(Transform, KeptWorldPlacementFollowsEveryEditAboveIt) {
+    Scene scene(1, "Gameplay");
+    GameObject& level = scene.createRoot("Level");
+    GameObject& holder = level.createChild("Holder");
+    GameObject& animal = holder.createChild("Animal");
+    animal.transform().setLocalPosition({0, 0, 1});
+    expectNear(animal.transform().position(), {0, 0, 1});
+    std::uint32_t seen = animal.transform().placementVersion();
+
+    expectNear(animal.transform().position(), {0, 0, 1});
+    EXPECT_EQ(animal.transform().placementVersion(), seen) << "reading changes nothing";
+
+    struct Edit {
+        const char* what;
+        std::function<void()> apply;
+        glm::vec3 expected;
+    };
+    GameObject& other = scene.createRoot("Other");
+    other.transform().setLocalPosition({0, 10, 0});
+    for (const Edit& edit : {
+             Edit{"grandparent moved", [&] { level.transform().setLocalPosition({5, 0, 0}); }, {5, 0, 1}},
+             Edit{"parent turned", [&] { holder.transform().setLocalEulerAngles({0, 90, 0}); }, {6, 0, 0}},
+             Edit{"grandparent scaled", [&] { level.transform().setLocalScale(glm::vec3(2.0f)); }, {7, 0, 0}},
+             Edit{"own position", [&] { animal.transform().setLocalPosition({0, 0, 2}); }, {9, 0, 0}},
+             // The holder keeps its world position and rotation, not its parent's scale.
+             Edit{"moved under another parent", [&] { holder.setParent(&other); }, {7, 0, 0}},
+             Edit{"new parent moved", [&] { other.transform().setLocalPosition({0, 11, 0}); }, {7, 1, 0}},
+         }) {
+        edit.apply();
+        expectNear(animal.transform().position(), edit.expected);
+        EXPECT_NE(animal.transform().placementVersion(), seen) << edit.what;
+        seen = animal.transform().placementVersion();
+    }
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ protected:
             enemy->AnimalTyp = layout.species;
             if (layout.points) {
                 GameObject& points = holder.createChild("Points");
-                for (int i = 0; i < 3; ++i) points.createChild("Point").transform().localPosition = {6.0f * i, 0, 0};
+                for (int i = 0; i < 3; ++i) points.createChild("Point").transform().setLocalPosition({6.0f * i, 0, 0});
             }
         });
     }

@@ -26,7 +26,7 @@ protected:
         loadLevels(3, 1, [&](Scene& s) {
             GameObject& group = s.createRoot(parentName);
             follower = &group.createChild("Follower");
-            follower->transform().localPosition = {10.0f, 0.0f, 0.0f};
+            follower->transform().setLocalPosition({10.0f, 0.0f, 0.0f});
             follower->addComponent<Animator>();
             follower->addComponent<AnimalController>();
             input = &follower->addComponent<BrenvikInput>();

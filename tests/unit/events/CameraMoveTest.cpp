@@ -16,7 +16,7 @@ protected:
         Input::reset();
         loadBuilt([&](Scene& s) {
             GameObject& object = s.createRoot("Fly Camera");
-            object.transform().localPosition = glm::vec3(1.0f, 2.0f, 3.0f);
+            object.transform().setLocalPosition(glm::vec3(1.0f, 2.0f, 3.0f));
             object.transform().setLocalEulerAngles(glm::vec3(0.0f, 45.0f, 0.0f));
             camera = &object.addComponent<CameraMove>();
         });
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(CameraMoveTest, WithoutInputItKeepsItsPlaceAndTheOrientationOfItsAngles) {
     frames(10);
-    EXPECT_EQ(t().localPosition, glm::vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(t().localPosition(), glm::vec3(1.0f, 2.0f, 3.0f));
     EXPECT_NEAR(glm::distance(t().forward(), glm::vec3(0.0f, 0.0f, 1.0f)), 0.0f, 1e-5f)
         << "angles of 0 replace the scene's rotation";
 }
@@ -48,19 +48,19 @@ TEST_F(CameraMoveTest, PointerMotionTurnsItWithoutLimits) {
     EXPECT_GT(t().forward().y, 0.49f) << "a positive pitch looks up";
     frames(3);
     EXPECT_FLOAT_EQ(camera->Y, 120.0f);
-    glm::vec3 up = t().localRotation * glm::vec3(0.0f, 1.0f, 0.0f);
+    glm::vec3 up = t().localRotation() * glm::vec3(0.0f, 1.0f, 0.0f);
     EXPECT_LT(up.y, 0.0f) << "past the top the camera is upside down";
 }
 
 TEST_F(CameraMoveTest, TheAxesMoveItAlongItsOwnForwardAndRight) {
     Input::setAxis("Vertical", 1.0f);
     frames(32);
-    EXPECT_NEAR(glm::distance(t().localPosition, glm::vec3(1.0f, 2.0f, 13.0f)), 0.0f, 1e-4f)
+    EXPECT_NEAR(glm::distance(t().localPosition(), glm::vec3(1.0f, 2.0f, 13.0f)), 0.0f, 1e-4f)
         << "half a second at full axis is 10 units";
     Input::setAxis("Vertical", 0.0f);
     Input::setAxis("Horizontal", -0.5f);
     frames(64);
-    EXPECT_NEAR(glm::distance(t().localPosition, glm::vec3(-9.0f, 2.0f, 13.0f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(t().localPosition(), glm::vec3(-9.0f, 2.0f, 13.0f)), 0.0f, 1e-4f);
 }
 
 }  // namespace

@@ -18,11 +18,11 @@ protected:
             GameObject& ground = env.createChild("Ground");
             terrain = &ground.addComponent<Terrain>();
             GameObject& hill = ground.createChild("Hill");
-            hill.transform().localPosition = glm::vec3(10.0f, 0.0f, 0.0f);
-            hill.transform().localScale = glm::vec3(8.0f, 4.0f, 8.0f);
+            hill.transform().setLocalPosition(glm::vec3(10.0f, 0.0f, 0.0f));
+            hill.transform().setLocalScale(glm::vec3(8.0f, 4.0f, 8.0f));
             GameObject& knoll = ground.createChild("Knoll");
-            knoll.transform().localPosition = glm::vec3(13.0f, 0.0f, 0.0f);
-            knoll.transform().localScale = glm::vec3(2.0f, 6.0f, 2.0f);
+            knoll.transform().setLocalPosition(glm::vec3(13.0f, 0.0f, 0.0f));
+            knoll.transform().setLocalScale(glm::vec3(2.0f, 6.0f, 2.0f));
         });
     }
     void TearDown() override {

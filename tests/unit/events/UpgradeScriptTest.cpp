@@ -18,7 +18,7 @@ protected:
         Prefs::setInt(keys::CurrentLevel, level);
         loadBuilt([&](Scene& s) {
             GameObject& model = s.createRoot("UpgradeScene").createChild("Growing Cub");
-            model.transform().localScale = glm::vec3(scale);
+            model.transform().setLocalScale(glm::vec3(scale));
             growth = &model.addComponent<UpgradeScript>();
             growth->limit = sceneLimit;
         });
@@ -50,27 +50,27 @@ TEST_F(UpgradeScriptTest, TheModelGrowsByFramesToExactlyTheLevelsLimit) {
         int grown = growFrom(c.level, c.start);
         EXPECT_EQ(grown, c.frames) << "level " << c.level;
         EXPECT_EQ(growth->limit, c.limit) << "level " << c.level;
-        EXPECT_EQ(growth->transform().localScale, glm::vec3(c.limit)) << "level " << c.level;
+        EXPECT_EQ(growth->transform().localScale(), glm::vec3(c.limit)) << "level " << c.level;
     }
 }
 
 TEST_F(UpgradeScriptTest, AModelAlreadyAtItsLimitGrowsOneStepAndTakesTheLimit) {
     EXPECT_EQ(growFrom(3, 0.75f), 1);
-    EXPECT_EQ(growth->transform().localScale, glm::vec3(0.7f));
+    EXPECT_EQ(growth->transform().localScale(), glm::vec3(0.7f));
     frames(5);
-    EXPECT_EQ(growth->transform().localScale, glm::vec3(0.7f)) << "idle once grown";
+    EXPECT_EQ(growth->transform().localScale(), glm::vec3(0.7f)) << "idle once grown";
 }
 
 TEST_F(UpgradeScriptTest, GrowthCountsFramesNotSeconds) {
     Prefs::setInt(keys::CurrentLevel, 3);
     loadBuilt([&](Scene& s) {
         GameObject& model = s.createRoot("Growing Cub");
-        model.transform().localScale = glm::vec3(0.6f);
+        model.transform().setLocalScale(glm::vec3(0.6f));
         growth = &model.addComponent<UpgradeScript>();
     });
     runtime->frame(1.0f);
     runtime->frame(1.0f);
-    EXPECT_FLOAT_EQ(growth->transform().localScale.x, 0.6f + 3 * 0.003f) << "three frames, whatever their length";
+    EXPECT_FLOAT_EQ(growth->transform().localScale().x, 0.6f + 3 * 0.003f) << "three frames, whatever their length";
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_P(BroadPhaseTest, FindsPairsWhereverTheyLie) {
         mover(s, "Player", c.player);
         GameObject& trigger = at(s.createRoot("Trigger"), c.trigger);
         auto& box = trigger.addComponent<BoxCollider>();
-        box.size = c.boxSize;
+        box.setSize(c.boxSize);
         box.isTrigger = true;
     });
     EXPECT_EQ(TriggerLog::journal, c.inside ? Journal{"Player enter Trigger"} : Journal{});

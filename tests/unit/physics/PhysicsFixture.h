@@ -57,14 +57,14 @@ protected:
     static GameObject& mover(Scene& s, const std::string& name, glm::vec3 position) {
         GameObject& o = at(s.createRoot(name), position);
         o.addComponent<Rigidbody>();
-        o.addComponent<SphereCollider>().radius = 0.25f;
+        o.addComponent<SphereCollider>().setRadius(0.25f);
         o.addComponent<TriggerLog>();
         return o;
     }
     static GameObject& sphereTrigger(Scene& s, const std::string& name, glm::vec3 position, float radius = 1.0f) {
         GameObject& o = at(s.createRoot(name), position);
         auto& c = o.addComponent<SphereCollider>();
-        c.radius = radius;
+        c.setRadius(radius);
         c.isTrigger = true;
         o.addComponent<TriggerLog>();
         return o;

@@ -36,11 +36,11 @@ TEST_F(TriggerEventsTest, BothSidesAndTheBodyHoldersHearOncePerObject) {
         GameObject& jaw = at(wolf.createChild("Jaw"), {0, 0, 1});
         auto& bite = jaw.addComponent<SphereCollider>();
         bite.isTrigger = true;
-        bite.radius = 0.3f;
+        bite.setRadius(0.3f);
         jaw.addComponent<TriggerLog>();
         // A deer without a body: a solid box in front of the wolf, touched only by the jaw.
         GameObject& deer = at(s.createRoot("Deer"), {0, 0, 1.6f});
-        deer.addComponent<BoxCollider>().size = {1, 1, 0.8f};
+        deer.addComponent<BoxCollider>().setSize({1, 1, 0.8f});
         deer.addComponent<TriggerLog>();
     });
     EXPECT_EQ(TriggerLog::journal, (Journal{"Jaw enter Deer", "Wolf enter Deer", "Deer enter Jaw"}));
@@ -181,7 +181,27 @@ TEST_F(TriggerEventsTest, TriggerMovedOntoAStillBodyIsFound) {
     EXPECT_TRUE(eventsOver(2).empty());
     hare->transform().setPosition({0.5f, 0, 0});
     EXPECT_EQ(eventsOver(1), (Journal{"Player enter Hare", "Hare enter Player"}));
-    hare->getComponent<SphereCollider>()->radius = 0.1f;
+    hare->getComponent<SphereCollider>()->setRadius(0.1f);
+    EXPECT_EQ(eventsOver(1), (Journal{"Player exit Hare", "Hare exit Player"}));
+}
+
+// The trigger's own transform never changes: only the group above it moves, then turns it away.
+TEST_F(TriggerEventsTest, TriggerCarriedByItsParentIsFound) {
+    GameObject* herd = nullptr;
+    loadBuilt([&](Scene& s) {
+        mover(s, "Player", {0, 0, 0});
+        herd = &at(s.createRoot("Herd"), {50, 0, 50});
+        GameObject& hare = herd->createChild("Hare");
+        hare.transform().setLocalPosition({0, 0, 2});
+        auto& c = hare.addComponent<SphereCollider>();
+        c.isTrigger = true;
+        c.setRadius(1.0f);
+        hare.addComponent<TriggerLog>();
+    });
+    EXPECT_TRUE(eventsOver(2).empty());
+    herd->transform().setPosition({0, 0, -2});
+    EXPECT_EQ(eventsOver(1), (Journal{"Player enter Hare", "Hare enter Player"}));
+    herd->transform().setEulerAngles({0, 90, 0});
     EXPECT_EQ(eventsOver(1), (Journal{"Player exit Hare", "Hare exit Player"}));
 }
 

@@ -65,22 +65,22 @@ TEST(WorldShapeTest, BoundsOfATurnedBoxEncloseItsCorners) {
 
 TEST(ColliderShapeTest, FollowsTheTransformsOfTheObjectAndItsParents) {
     GameObject holder("Holder");
-    holder.transform().localPosition = {10, 0, 0};
-    holder.transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
-    holder.transform().localScale = glm::vec3(2.0f);
+    holder.transform().setLocalPosition({10, 0, 0});
+    holder.transform().setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    holder.transform().setLocalScale(glm::vec3(2.0f));
     GameObject& animal = holder.createChild("Animal");
-    animal.transform().localPosition = {0, 0, 1};
+    animal.transform().setLocalPosition({0, 0, 1});
     auto& sphere = animal.addComponent<SphereCollider>();
-    sphere.radius = 0.5f;
-    sphere.center = {0, 1, 0};
+    sphere.setRadius(0.5f);
+    sphere.setCenter({0, 1, 0});
     auto& box = animal.addComponent<BoxCollider>();
-    box.size = {1, 2, 4};
+    box.setSize({1, 2, 4});
 
     // The child's local z of 1, turned towards +x and doubled: 2 along +x from the holder.
     WorldShape s = sphere.worldShape();
     EXPECT_NEAR(glm::distance(s.center(), glm::vec3(12, 2, 0)), 0.0f, 1e-5f);
     EXPECT_FLOAT_EQ(s.radius(), 1.0f);
-    EXPECT_NEAR(glm::distance(s.center(), animal.transform().transformPoint(sphere.center)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(s.center(), animal.transform().transformPoint(sphere.center())), 0.0f, 1e-5f);
 
     WorldShape b = box.worldShape();
     EXPECT_NEAR(glm::distance(b.halfExtents(), glm::vec3(1, 2, 4)), 0.0f, 1e-5f);

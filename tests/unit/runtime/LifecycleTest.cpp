@@ -138,7 +138,7 @@ TEST_F(LifecycleTest, InstantiateCopiesFieldsAndPointsInnerReferencesAtTheCopy) 
     loadBuilt([&](Scene& s) {
         outside = &s.createRoot("Outside");
         original = &s.createRoot("Holder");
-        original->transform().localPosition = {1, 2, 3};
+        original->transform().setLocalPosition({1, 2, 3});
         Probe& top = probe(*original, "top");
         top.counter = 7;
         GameObject& inner = original->createChild("Inner");
@@ -153,7 +153,7 @@ TEST_F(LifecycleTest, InstantiateCopiesFieldsAndPointsInnerReferencesAtTheCopy) 
     EXPECT_EQ(top->counter, 7);
     EXPECT_EQ(top->buddy.get(), copy.child(0));
     EXPECT_EQ(copy.child(0)->getComponent<Probe>()->buddy.get(), outside);
-    EXPECT_EQ(copy.transform().localPosition, glm::vec3(1, 2, 3));
+    EXPECT_EQ(copy.transform().localPosition(), glm::vec3(1, 2, 3));
 }
 
 TEST_F(LifecycleTest, ExceptionInACallIsLoggedAndTheFrameGoesOn) {

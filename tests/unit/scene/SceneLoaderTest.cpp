@@ -59,7 +59,7 @@ TEST_F(SceneLoaderTest, BuildsObjectsPrefabsOverridesReferencesAndBindings) {
     ASSERT_NE(hud, nullptr);
     EXPECT_FALSE(hud->activeSelf());
     EXPECT_EQ(hud->layer, 5);
-    EXPECT_EQ(hud->transform().localScale, glm::vec3(2.0f));
+    EXPECT_EQ(hud->transform().localScale(), glm::vec3(2.0f));
     EXPECT_NEAR(hud->transform().localEulerAngles().y, 90.0f, 1e-3f);
     EXPECT_EQ(hud->getComponent<Text>()->alignment, TextAnchor::UpperLeft);
 

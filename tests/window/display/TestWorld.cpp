@@ -21,8 +21,8 @@ namespace {
 
 GameObject& prop(Scene& scene, const std::string& mesh, glm::vec3 at, float scale = 1.0f, Material* material = nullptr) {
     GameObject& o = scene.createRoot(mesh);
-    o.transform().localPosition = at;
-    o.transform().localScale = glm::vec3(scale);
+    o.transform().setLocalPosition(at);
+    o.transform().setLocalScale(glm::vec3(scale));
     auto& r = o.addComponent<Renderer>();
     r.mesh = mesh;
     r.material = material;
@@ -51,7 +51,7 @@ void TestWorld::build(Scene& scene, int trees, int animals, bool rain) {
     sun.transform().setEulerAngles({50.0f, 30.0f, 0.0f});
     sun.addComponent<Light>();
 
-    prop(scene, "terrain", {0, 0, 0}, 1.0f, grass.get()).transform().localScale = {200.0f, 1.0f, 200.0f};
+    prop(scene, "terrain", {0, 0, 0}, 1.0f, grass.get()).transform().setLocalScale({200.0f, 1.0f, 200.0f});
     for (int i = 0; i < trees; ++i) {
         float a = static_cast<float>(i) * 2.399f, d = 8.0f + static_cast<float>(i % 40) * 2.2f;
         prop(scene, i % 3 == 0 ? "broadleaf" : "tree", {std::sin(a) * d, 0, std::cos(a) * d + 10.0f}, 0.8f + 0.1f * static_cast<float>(i % 5));
@@ -66,14 +66,14 @@ void TestWorld::build(Scene& scene, int trees, int animals, bool rain) {
         animator.SetBool(i % 3 == 0 ? "Moving" : i % 3 == 1 ? "Attack" : "Dead", true);
     }
     GameObject& wolf = prop(scene, "wolf", {0, 0, 2.0f}, 1.0f, grey.get());
-    wolf.createChild("CamPivot").transform().localPosition = {0, 1.0f, 0};
+    wolf.createChild("CamPivot").transform().setLocalPosition({0, 1.0f, 0});
     for (int i = 0; i < 5; ++i) prop(scene, "coin", {-2.0f + static_cast<float>(i), 0, 4.0f});
     prop(scene, "flag", {3.0f, 0, 5.0f});
     if (rain) prop(scene, "rain", {0, 0, 0});
 
     GameObject& eye = scene.createRoot("Main Camera");
     eye.tag = "MainCamera";
-    eye.transform().localPosition = {0.0f, 3.0f, -4.5f};
+    eye.transform().setLocalPosition({0.0f, 3.0f, -4.5f});
     eye.transform().lookAt({0.0f, 0.8f, 5.0f});
     eye.addComponent<Camera>();
 
