@@ -118,6 +118,7 @@ WorldRenderer::Lighting WorldRenderer::light(const SceneSnapshot& scene) {
 
 void WorldRenderer::cull(const SceneSnapshot& scene, const ViewCamera& camera, const QualityProfile& quality) {
     visible.clear();
+    seeThrough.clear();
     auto planes = frustumPlanes(camera.projection * camera.view);
     const std::vector<float>* layers = scene.camera ? &scene.camera->layerCullDistances() : nullptr;
     for (std::size_t i = 0; i < scene.items.size(); ++i) {
@@ -133,13 +134,18 @@ void WorldRenderer::cull(const SceneSnapshot& scene, const ViewCamera& camera, c
         limit *= quality.drawDistance;
         if (glm::length(centre - camera.position) - radius > limit) continue;
         bool inside = std::all_of(planes.begin(), planes.end(), [&](const glm::vec4& p) { return glm::dot(glm::vec3(p), centre) + p.w > -radius; });
-        if (inside) visible.push_back(i);
+        if (!inside) continue;
+        const Material* material = item.renderer->material.get();
+        (material && material->color.a < 1.0f ? seeThrough : visible).push_back(i);
     }
+    auto distance = [&](std::size_t i) { return glm::length(glm::vec3(scene.items[i].world[3]) - camera.position); };
+    std::sort(seeThrough.begin(), seeThrough.end(), [&](std::size_t a, std::size_t b) { return distance(a) > distance(b); });
 }
 
 template <class PartVisitor>
-void WorldRenderer::forEachPart(const SceneSnapshot& scene, float time, PartVisitor&& visit) {
-    for (std::size_t index : visible) {
+void WorldRenderer::forEachPart(const SceneSnapshot& scene, const std::vector<std::size_t>& items, float time,
+                                PartVisitor&& visit) {
+    for (std::size_t index : items) {
         const DrawItem& item = scene.items[index];
         const GpuModel& model = models.get(item.renderer->mesh);
         PoseState state = PoseState::read(item.animator, time + item.phase);
@@ -222,7 +228,7 @@ void WorldRenderer::drawShadowMap(const SceneSnapshot& scene, const ViewCamera& 
     glPolygonOffset(1.5f, 3.0f);
     depth->use();
     depth->set("uViewProjection", shadowMatrix);
-    forEachPart(scene, time, [&](const DrawItem&, const GpuModel&, const GpuPart& part, const glm::mat4& m) {
+    forEachPart(scene, visible, time, [&](const DrawItem&, const GpuModel&, const GpuPart& part, const glm::mat4& m) {
         depth->set("uModel", m);
         part.mesh->draw();
     });
@@ -258,12 +264,13 @@ void WorldRenderer::drawMeshes(const SceneSnapshot& scene, const ViewCamera& cam
     glActiveTexture(GL_TEXTURE0);
     drawn = 0;
     const Renderer* lastRenderer = nullptr;
-    forEachPart(scene, time, [&](const DrawItem& item, const GpuModel& model, const GpuPart& part, const glm::mat4& m) {
+    auto drawPart = [&](const DrawItem& item, const GpuModel& model, const GpuPart& part, const glm::mat4& m) {
         if (item.renderer != lastRenderer) {
             lastRenderer = item.renderer;
             ++drawn;
             const Material* material = item.renderer->material.get();
             lit->set("uTint", material ? rgb(material->color) : model.defaultColor);
+            lit->set("uAlpha", material ? material->color.a : 1.0f);
             bool textured = material && !material->texture.empty();
             lit->set("uTextured", textured ? 1 : 0);
             if (textured) {
@@ -274,7 +281,15 @@ void WorldRenderer::drawMeshes(const SceneSnapshot& scene, const ViewCamera& cam
         lit->set("uModel", m);
         lit->set("uNormalMatrix", glm::mat4(glm::inverseTranspose(glm::mat3(m))));
         part.mesh->draw();
-    });
+    };
+    forEachPart(scene, visible, time, drawPart);
+    if (seeThrough.empty()) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    forEachPart(scene, seeThrough, time, drawPart);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void WorldRenderer::drawWeather(const SceneSnapshot& scene, const ViewCamera& camera, const QualityProfile& q, float time) {

@@ -46,8 +46,9 @@ private:
     void drawMeshes(const SceneSnapshot& scene, const ViewCamera& camera, const Lighting& l, const QualityProfile& q, float time);
     void drawWeather(const SceneSnapshot& scene, const ViewCamera& camera, const QualityProfile& q, float time);
     void ensureShadowMap(int size);
+    // Visits every part of the listed items (indices into the snapshot's items), posed.
     template <class PartVisitor>
-    void forEachPart(const SceneSnapshot& scene, float time, PartVisitor&& visit);
+    void forEachPart(const SceneSnapshot& scene, const std::vector<std::size_t>& items, float time, PartVisitor&& visit);
 
     ModelLibrary models;
     TextureLibrary textures;
@@ -58,7 +59,9 @@ private:
     unsigned shadowFbo = 0, shadowTexture = 0;
     int shadowSize = 0;
     glm::mat4 shadowMatrix{1.0f};
-    std::vector<std::size_t> visible;
+    // What the camera sees this frame: opaque items, and see-through ones (material alpha below 1),
+    // which are drawn after them, farthest first, blended and casting no shadow.
+    std::vector<std::size_t> visible, seeThrough;
     int drawn = 0;
     float averageSunLuminance = 1.0f;
 };

@@ -35,6 +35,7 @@ in vec2 vUv;
 in vec3 vWorld;
 in vec4 vShadow;
 uniform vec3 uTint;
+uniform float uAlpha;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
@@ -69,7 +70,7 @@ void main() {
     vec3 lit = min(base, vec3(1.2)) * (ambient + uLightColor * direct);
     float distanceToEye = length(vWorld - uCameraPosition);
     float fog = clamp((distanceToEye - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    fragColor = vec4(mix(lit, uFogColor, fog * fog), 1.0);
+    fragColor = vec4(mix(lit, uFogColor, fog * fog), uAlpha);
 }
 )";
 
