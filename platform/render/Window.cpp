@@ -1,5 +1,7 @@
 #include "platform/render/Window.h"
 
+#include <string_view>
+
 #include <epoxy/gl.h>
 
 namespace fen {
@@ -16,10 +18,14 @@ void requestContext(bool es) {
 
 }  // namespace
 
+// When nothing else works SDL falls back to drivers that draw into memory (offscreen, dummy): a
+// window there is seen by no one, so it counts as no display.
 bool Window::displayAvailable() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    bool usable = SDL_GetNumVideoDisplays() > 0;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string_view name = driver ? driver : "";
+    bool usable = SDL_GetNumVideoDisplays() > 0 && name != "offscreen" && name != "dummy";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return usable;
 }

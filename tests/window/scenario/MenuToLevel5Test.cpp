@@ -1,6 +1,7 @@
 // The game itself in a window under a real X server (xvfb-run in the test run): the console runs the
 // menu-to-level-5 scenario with --window, and the menu, the play screen and the pause dialog it
-// photographs must each show something and differ from one another.
+// photographs must each show something and differ from one another. Without a display the run
+// refuses to start.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,14 +51,26 @@ private:
 struct ConsoleRun {
     int status = -1;
     std::string output;
+    std::string errors;
 };
 
+// The environment of this process without the variables that name a display.
+std::vector<std::string> environmentWithoutDisplay() {
+    std::vector<std::string> kept;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("WAYLAND_DISPLAY=", 0) != 0) kept.push_back(entry);
+    }
+    return kept;
+}
+
 // Runs the game's console on the scenario inside `folder` (the screenshots' relative names land
-// there), without a shell; its standard output is kept.
-ConsoleRun runConsole(const std::filesystem::path& folder) {
+// there), without a shell, in this process's environment or the one given; its output is kept.
+ConsoleRun runConsole(const std::filesystem::path& folder, std::optional<std::vector<std::string>> environment = {}) {
     const char* game = std::getenv("FENHOLLOW_BIN");
     if (!game) throw std::runtime_error("FENHOLLOW_BIN is not set");
     std::string outputFile = (folder / "console.txt").string();
+    std::string errorFile = (folder / "errors.txt").string();
     std::vector<std::string> args = {game, "--script", FENHOLLOW_WINDOW_SCENARIO, "--window"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -65,16 +79,23 @@ ConsoleRun runConsole(const std::filesystem::path& folder) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> envp;
+    if (environment) {
+        for (auto& e : *environment) envp.push_back(e.data());
+        envp.push_back(nullptr);
+    }
     pid_t child = 0;
-    int spawned = posix_spawn(&child, game, &actions, nullptr, argv.data(), environ);
+    int spawned = posix_spawn(&child, game, &actions, nullptr, argv.data(), environment ? envp.data() : environ);
     posix_spawn_file_actions_destroy(&actions);
     ConsoleRun run;
     if (spawned != 0) return run;
     int status = 0;
     waitpid(child, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(outputFile);
-    run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream out(outputFile), errors(errorFile);
+    run.output.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
+    run.errors.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
     return run;
 }
 
@@ -122,6 +143,16 @@ TEST(MenuToLevel5, TheMenuThePlayScreenAndThePauseDialogAreDrawnAndDiffer) {
     for (std::size_t i = 0; i < shots.size(); ++i)
         for (std::size_t j = i + 1; j < shots.size(); ++j)
             EXPECT_GT(difference(shots[i], shots[j]), 0.05) << names[i] << " and " << names[j] << " look the same";
+}
+
+TEST(MenuToLevel5, WithoutADisplayTheRunStopsWithOneLineBeforeAnyScript) {
+    ShotFolder folder;
+    ConsoleRun run = runConsole(folder.path(), environmentWithoutDisplay());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_NE(run.errors.find("fenhollow: --window: no display found to draw the scripts on\n"), std::string::npos)
+        << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "menu.png"));
 }
 
 }  // namespace
