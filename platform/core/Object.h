@@ -1,29 +1,31 @@
 #pragma once
 // Object is the root of everything a scene or the asset table holds: game objects, components and
-// assets. Each one carries a life token so that a Ref to it reads as null once it is gone, which is
-// how scheduled calls, routines and reference fields survive an object destroyed under them.
+// assets. Each one holds a slot in the LifeTable so that a Ref to it reads as null once it is gone,
+// which is how scheduled calls, routines and reference fields survive an object destroyed under them.
 
-#include <memory>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+
+#include "platform/core/LifeTable.h"
 
 namespace fen {
 
 class Object {
 public:
-    Object() = default;
+    Object() : lifeSlot(LifeTable::claim()) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() = default;
+    virtual ~Object() { LifeTable::release(lifeSlot); }
 
-    // Expires when this object is deleted.
-    std::weak_ptr<const bool> lifeToken() const { return life; }
+    // Matches only while this object lives.
+    LifeMark lifeMark() const { return LifeTable::markOf(lifeSlot); }
 
     // The name shown in messages and read by `.name`.
     virtual std::string displayName() const = 0;
 
 private:
-    std::shared_ptr<const bool> life = std::make_shared<const bool>(true);
+    std::uint32_t lifeSlot;
 };
 
 // Thrown when game code follows a reference that is unset or whose object is gone; the engine
@@ -40,14 +42,14 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : ptr(object) {
-        if (object) life = object->lifeToken();
+        if (object) life = object->lifeMark();
     }
     template <class U>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
-    T* get() const { return ptr && !life.expired() ? ptr : nullptr; }
+    T* get() const { return ptr && LifeTable::alive(life) ? ptr : nullptr; }
     // Whether this names `object`, still alive; cheaper than get() for a non-match.
-    bool refersTo(const T* object) const { return ptr == object && object && !life.expired(); }
+    bool refersTo(const T* object) const { return ptr == object && object && LifeTable::alive(life); }
     T& operator*() const { return *checked(); }
     T* operator->() const { return checked(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -62,7 +64,7 @@ private:
     }
 
     T* ptr = nullptr;
-    std::weak_ptr<const bool> life;
+    LifeMark life;
 };
 
 }  // namespace fen

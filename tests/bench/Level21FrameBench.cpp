@@ -65,11 +65,15 @@ public:
         std::filesystem::remove_all(folder);
     }
 
+    // A long run would otherwise drain the stamina, or let the bears next to the player bite it
+    // to death, and end the level: every later frame would then time animals that stand idle.
     void frame() {
-        // A long run would otherwise drain the stamina and end the level.
         game->stamina = 100.0f;
+        game->currenthealth = game->health;
         runtime->frame(step);
     }
+
+    bool playing() const { return game->isGameStart && !GameplayHandlerScript::isgamecomplete; }
 
     std::size_t animalCount() const { return holders; }
     std::size_t colliderCount() const { return physics.colliderCount(); }
@@ -118,6 +122,7 @@ BENCHMARK(Level21Move)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 void Level21Frame(benchmark::State& state) {
     FreeModeLevel level(static_cast<int>(state.range(0)));
     for (auto _ : state) level.frame();
+    if (!level.playing()) state.SkipWithError("the level ended during the run");
     state.counters["animals"] = static_cast<double>(level.animalCount());
     state.counters["colliders"] = static_cast<double>(level.colliderCount());
     state.counters["subscribers"] = static_cast<double>(GameplayHandlerScript::Move.size());
