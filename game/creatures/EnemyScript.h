@@ -35,7 +35,10 @@ class EnemyScript : public Component {
 public:
     AnimalType AnimalTyp = AnimalType::Rabbit;
     Ref<GameObject> Player;
+    // The bar, the animator and the agent sit together: every animal reads them every frame.
     Ref<Image> HealthBar;
+    Ref<Animator> animator;
+    Ref<NavAgent> agent;
     float health = 100.0f;
     float Defense = 50.0f;
     float AttackPower = 5.0f;
@@ -45,8 +48,6 @@ public:
     std::vector<Ref<GameObject>> Points;
     int currentPoint = 0;
     float DisPoint = 0.0f;
-    Ref<Animator> animator;
-    Ref<NavAgent> agent;
     // Called first on every enabling (scene data).
     std::vector<CallBinding> Enable_Event;
 
