@@ -1,0 +1,53 @@
+#include "tests/bench/RunningLevel.h"
+
+#include <stdlib.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "game/gameplay/GameplayHandlerScript.h"
+#include "game/state/ProgressKeys.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Time.h"
+
+namespace fen {
+
+RunningLevel::RunningLevel(int level) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fenhollow-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+    folder = pattern;
+    store = PrefsStore::open(folder, diagnostics);
+    Prefs::use(store.get());
+    Prefs::setInt(keys::CurrentLevel, level);
+    Log::setEcho(false);
+    Time::reset();
+    runtime = std::make_unique<Runtime>([this](Scene& scene) {
+        auto errors = loader.build(scene, scene.name());
+        if (!errors.empty()) throw SceneLoadError(errors.front().format());
+    });
+    runtime->setPhysicsStep([this] { physics.step(); });
+    runtime->loadScene("Gameplay");
+    runtime->frame(step);
+    runtime->frame(step);
+    controller = GameplayHandlerScript::instance;
+    if (!controller) throw std::runtime_error("the gameplay scene has no controller");
+    controller->ObjectiveOkBtnClicked();
+}
+
+RunningLevel::~RunningLevel() {
+    runtime.reset();
+    Prefs::use(nullptr);
+    store.reset();
+    std::filesystem::remove_all(folder);
+}
+
+void RunningLevel::frame() {
+    controller->stamina = 100.0f;
+    controller->currenthealth = controller->health;
+    runtime->frame(step);
+}
+
+bool RunningLevel::playing() const { return controller->isGameStart && !GameplayHandlerScript::isgamecomplete; }
+
+}  // namespace fen
