@@ -2,6 +2,11 @@
 
 namespace fen {
 
+WorldShape BoxCollider::worldShape() const {
+    Placement p = placement();
+    return WorldShape::box(p.center, p.rotation, glm::abs(extent * p.scale) * 0.5f);
+}
+
 void BoxCollider::setSize(const glm::vec3& size) {
     extent = size;
     shapeEdited();

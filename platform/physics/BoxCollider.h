@@ -11,12 +11,7 @@ public:
     const glm::vec3& size() const { return extent; }
     void setSize(const glm::vec3& size);
 
-    WorldShape worldShape() const override { return shapeOn(gameObject()); }
-    // The same for the physics world's step: inline, no virtual call, the object passed in.
-    WorldShape shapeOn(const GameObject& object) const {
-        Placement p = placementOn(object);
-        return WorldShape::box(p.center, p.rotation, glm::abs(extent * p.scale) * 0.5f);
-    }
+    WorldShape worldShape() const override;
 
     static void reflect(Reflection<BoxCollider>& r);
 

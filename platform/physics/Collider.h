@@ -43,10 +43,8 @@ protected:
         glm::quat rotation;
         glm::vec3 scale;
     };
-    // Where the collider sits on `object`, its own object. Inline, and given the object rather than
-    // reading it from the component: the physics world already holds the object's address.
-    Placement placementOn(const GameObject& object) const {
-        const Transform& t = object.transform();
+    Placement placement() const {
+        const Transform& t = transform();
         return {t.transformPoint(offset), t.rotation(), t.lossyScale()};
     }
     // The size or offset changed: the world works the shape out again at its next step.

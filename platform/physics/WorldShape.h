@@ -3,8 +3,6 @@
 // test between two of them and the axis-aligned bounds the broad phase bins. Touching counts as
 // overlapping.
 
-#include <bit>
-#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -19,7 +17,6 @@ class WorldShape {
 public:
     enum class Kind : unsigned char { Sphere, Box };
 
-    // Inline: every live collider builds its shape each step.
     static WorldShape sphere(const glm::vec3& center, float radius) {
         WorldShape s;
         s.middle = center;
@@ -47,17 +44,7 @@ public:
     Bounds bounds() const;
     bool overlaps(const WorldShape& other) const;
 
-    // Bit for bit the same: the cheap test of whether a collider moved (a broken, NaN shape stays
-    // the same shape).
-    bool sameAs(const WorldShape& other) const {
-        return shapeKind == other.shapeKind && same(middle, other.middle) && same(half, other.half) &&
-               same(turn.x, other.turn.x) && same(turn.y, other.turn.y) && same(turn.z, other.turn.z) &&
-               same(turn.w, other.turn.w);
-    }
-
 private:
-    static bool same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-    static bool same(const glm::vec3& a, const glm::vec3& b) { return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z); }
 
     Kind shapeKind = Kind::Sphere;
     glm::vec3 middle{0.0f};
