@@ -72,11 +72,11 @@ private:
     struct alignas(64) Entry {
         Collider* collider = nullptr;
         const GameObject* object = nullptr;
-        WorldShape shape;
         // The transform's placement version the shape was worked out at, and whether the
         // collider's own size or offset changed since.
         std::uint32_t placement = 0;
         bool edited = false;
+        WorldShape shape;
         Rigidbody* holder = nullptr;
         // Registration order: unique for every time a collider becomes live.
         std::uint64_t order = 0;
