@@ -56,17 +56,17 @@ void UiRenderer::draw(const SceneSnapshot& scene, glm::ivec2 screen, const UiSta
     regions.clear();
     for (auto& [key, cached] : texts) cached.used = false;
     radarShown = radar && radar->read(radarView);
-    radarDrawn = false;
     shapes.begin(screen);
-    std::vector<Canvas*> order(scene.canvases.begin(), scene.canvases.end());
-    std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* canvas : order) drawCanvas(*canvas, screen, state);
-    if (radarShown && !radarDrawn) {
-        // No screen element for it: on the left, between the status bars and the stick.
+    if (radarShown && !radarView.frame) {
+        // No screen element for it: on the left, between the status bars and the stick, under
+        // every canvas so that the dialogs cover it.
         float side = std::min(screen.x, screen.y) * 0.22f;
         glm::vec2 low(std::min(screen.x, screen.y) * 0.03f, static_cast<float>(screen.y) * 0.4f - side * 0.5f);
         drawRadar({low, low + glm::vec2(side)});
     }
+    std::vector<Canvas*> order(scene.canvases.begin(), scene.canvases.end());
+    std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* canvas : order) drawCanvas(*canvas, screen, state);
     shapes.flush();
     std::erase_if(texts, [](const auto& entry) { return !entry.second.used; });
 }
@@ -113,10 +113,7 @@ void UiRenderer::drawGraphics(GameObject& object, const UiRect&, const UiRect& p
         bool hiddenPlaceholder = owner && object.name == "Placeholder" && (!owner->text().empty() || state.focused == owner);
         if (!hiddenPlaceholder) drawText(*text, pixels, scale);
     }
-    if (radarShown && radarView.frame == &object) {
-        drawRadar(pixels);
-        radarDrawn = true;
-    }
+    if (radarShown && radarView.frame == &object) drawRadar(pixels);
     if (takesPointer(object)) regions.push_back({pixels, &object, scale});
 }
 

@@ -85,7 +85,6 @@ private:
     std::unordered_map<std::string, CachedText> overlayTexts;
     RadarView radarView;
     bool radarShown = false;
-    bool radarDrawn = false;
 };
 
 }  // namespace fen
