@@ -30,7 +30,7 @@ const char* CommandLine::usage() {
            "  --width N, --height N, --fullscreen, --mute   the window's size, full screen, no sound\n"
            "  --headless           run the game from the main menu with a fixed step, printing the log\n"
            "  --seconds S          stop a headless run after S seconds of game time (as fast as it can)\n"
-           "  --script FILE        run a scenario script (repeatable); see the console guide\n"
+           "  --script FILE        run a scenario script (repeatable); the console guide is docs/console.md\n"
            "  --check-scenes       load every scene and prefab and report every error\n"
            "  --data-dir DIR       keep the store and the analytics log in DIR\n"
            "  --dt S               fixed frame step in seconds (default 1/60, scripts 1/64)\n"

@@ -20,12 +20,22 @@ CommandTable::Entries makeTable() {
     return entries;
 }
 
+const CommandTable::Entries& table() {
+    static const CommandTable::Entries entries = makeTable();
+    return entries;
+}
+
 }  // namespace
 
 const CommandTable::Parser* CommandTable::find(std::string_view name) {
-    static const Entries table = makeTable();
-    auto it = table.find(name);
-    return it == table.end() ? nullptr : &it->second;
+    auto it = table().find(name);
+    return it == table().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> CommandTable::names() {
+    std::vector<std::string> all;
+    for (const auto& entry : table()) all.push_back(entry.first);
+    return all;
 }
 
 }  // namespace fen

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/console/LineReader.h"
 #include "app/console/Script.h"
@@ -20,6 +21,8 @@ public:
     using Entries = std::map<std::string, Parser, std::less<>>;
 
     static const Parser* find(std::string_view name);
+    // Every command's name, in order (the console guide documents each).
+    static std::vector<std::string> names();
 };
 
 }  // namespace fen

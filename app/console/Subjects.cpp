@@ -171,4 +171,10 @@ const SubjectSpec* Subjects::find(std::string_view name) {
     return nullptr;
 }
 
+std::vector<std::string> Subjects::names() {
+    std::vector<std::string> all;
+    for (const auto& spec : table()) all.push_back(spec.name);
+    return all;
+}
+
 }  // namespace fen

@@ -31,6 +31,8 @@ class Subjects {
 public:
     // The subject of that name ("pref.int", "str", ...), or nullptr.
     static const SubjectSpec* find(std::string_view name);
+    // Every subject's name, in the table's order.
+    static std::vector<std::string> names();
 };
 
 }  // namespace fen
