@@ -135,6 +135,9 @@ void DailyQuestScript::HideAllDays() {
         this->*progressTexts[slot(task)] = text ? text->getComponent<Text>() : nullptr;
     }
     SetQuestTaskDayWaise(DayNo);
+    // The menu's board counts nothing itself: it tests the counts stored in play whenever it is
+    // built, so that what was earned there can be collected here.
+    if (activeSceneIndex() == menuScene) UpdateTaskWithKills();
 }
 
 void DailyQuestScript::SetQuestTaskDayWaise(int day) {

@@ -9,6 +9,9 @@
 // UpdateTaskWithKills after their kills. It must sit on an object that stays active for the whole
 // scene; its panel may be shown and hidden beneath it.
 //
+// The menu's board counts nothing: it starts when the board is first opened and tests the stored
+// counts each time it builds a day.
+//
 // Board layout: TotalDays[d - 1] is the panel of day d; its children 0..4 are the task rows; in a
 // row, child 1 is the pending mark, child 2 the progress text, child 3 the done mark and child 4 the
 // collect control (which calls GetReward with its task number and hides itself, so it pays once).
