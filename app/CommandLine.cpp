@@ -28,6 +28,7 @@ const char* CommandLine::usage() {
     return "usage: fenhollow [options]\n"
            "  (no mode)            play the game in a window (headless when there is no display)\n"
            "  --width N, --height N, --fullscreen, --mute   the window's size, full screen, no sound\n"
+           "  --ads all            show every ad placeholder (by default only rewarded videos)\n"
            "  --headless           run the game from the main menu with a fixed step, printing the log\n"
            "  --seconds S          stop a headless run after S seconds of game time (as fast as it can)\n"
            "  --script FILE        run a scenario script (repeatable); the console guide is docs/console.md\n"
@@ -67,6 +68,11 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             line.window = true;
         } else if (arg == "--fullscreen" || arg == "--mute") {
             (arg == "--mute" ? line.mute : line.fullscreen) = true;
+            windowOption = arg;
+        } else if (arg == "--ads") {
+            auto kinds = value();
+            if (kinds != "all") return "fenhollow: --ads needs the word all";
+            line.allAds = true;
             windowOption = arg;
         } else if (arg == "--width" || arg == "--height") {
             auto text = value();

@@ -22,6 +22,7 @@ struct CommandLine {
     int height = 720;
     bool fullscreen = false;
     bool mute = false;
+    bool allAds = false;
 
     // The parsed command line, or one line naming the argument that is wrong.
     static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
             case CommandLine::Mode::Play:
                 if (WindowRunner::displayAvailable())
                     return WindowRunner::run(
-                        {resolveDataFolder(line.dataDir), line.width, line.height, line.fullscreen, line.mute});
+                        {resolveDataFolder(line.dataDir), line.width, line.height, line.fullscreen, line.mute, line.allAds});
                 std::cerr << "fenhollow: no display found; running the headless game instead\n";
                 return HeadlessRunner::run(resolveDataFolder(line.dataDir), line.dt.value_or(1.0 / 60.0), line.seconds);
             case CommandLine::Mode::Headless:

@@ -12,6 +12,8 @@ struct WindowOptions {
     bool fullscreen = false;
     // No sound at all (the game's own sound setting mutes it too).
     bool mute = false;
+    // Every ad placeholder, not only the rewarded videos the player asks for.
+    bool allAds = false;
 };
 
 }  // namespace fen

@@ -76,6 +76,7 @@ int WindowRunner::run(const WindowOptions& options) {
     if (!options.mute) sound = std::make_unique<SdlAudioBackend>(GameSession::assetsFolder() / "sounds");
     GameRadar radar;
     Wiring wiring(session, *presenter, sound.get(), radar);
+    Services::ads().offerDesktopKinds(options.allAds);
     session.runtime().loadScene(0);
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();

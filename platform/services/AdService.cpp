@@ -71,6 +71,11 @@ void AdService::setAvailable(AdKind kind, bool isOn)
     available[slot(kind)] = isOn;
 }
 
+void AdService::offerDesktopKinds(bool everyKind)
+{
+    for (AdKind kind : allAdKinds) setAvailable(kind, everyKind || kind == AdKind::Rewarded);
+}
+
 bool AdService::isAvailable(AdKind kind) const
 {
     return available[slot(kind)];

@@ -51,6 +51,11 @@ public:
 
     // Every kind is available until switched off.
     void setAvailable(AdKind kind, bool available);
+    // What the desktop game offers: only rewarded videos, which the player asks for; banners,
+    // rectangles, interstitials and app-open ads are never available, so nothing covers the play
+    // screen or breaks into a pause. `everyKind` offers every kind instead, to check the ad points
+    // by eye.
+    void offerDesktopKinds(bool everyKind);
     bool isAvailable(AdKind kind) const;
     // The result of the following headless rewarded videos; true (watched to the end) by default.
     void setRewardedWatched(bool watched);

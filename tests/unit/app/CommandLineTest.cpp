@@ -28,6 +28,8 @@ TEST(CommandLine, ModesAndTheirOptions) {
     CommandLine window = parsed({"--width", "800", "--height", "600", "--fullscreen", "--mute"});
     EXPECT_EQ(window.width, 800);
     EXPECT_TRUE(window.fullscreen && window.mute);
+    EXPECT_FALSE(window.allAds);
+    EXPECT_TRUE(parsed({"--ads", "all"}).allAds);
 }
 
 TEST(CommandLine, BadArgumentsGetOneLineNamingThem) {
@@ -40,7 +42,9 @@ TEST(CommandLine, BadArgumentsGetOneLineNamingThem) {
                           Case{{"--width", "0"}, "--width"}, Case{{"--headless", "--check-scenes"}, "--check-scenes"},
                           Case{{"--window"}, "--window"}, Case{{"--headless", "--mute"}, "--mute"},
                           Case{{"--script", "a.scn", "--width", "800"}, "--width"},
-                          Case{{"--script", "a.scn", "--window", "--mute"}, "--mute"}}) {
+                          Case{{"--script", "a.scn", "--window", "--mute"}, "--mute"}, Case{{"--ads"}, "--ads"},
+                          Case{{"--ads", "banner"}, "--ads"}, Case{{"--headless", "--ads", "all"}, "--ads"},
+                          Case{{"--script", "a.scn", "--window", "--ads", "all"}, "--ads"}}) {
         auto result = CommandLine::parse(c.args);
         ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.named;
         const std::string& message = std::get<std::string>(result);

@@ -138,6 +138,23 @@ TEST(AdServiceTest, ClearRecordsKeepsSettingsWhileResetRestoresDefaults)
     EXPECT_EQ(result, true);
 }
 
+TEST(AdServiceTest, DesktopOffersOnlyRewardedVideosUnlessAskedForEveryKind)
+{
+    for (bool everyKind : {false, true}) {
+        AdService ads;
+        ads.offerDesktopKinds(everyKind);
+        for (AdKind kind : allAdKinds) {
+            showKind(ads, kind);
+            const bool offered = everyKind || kind == AdKind::Rewarded;
+            EXPECT_EQ(ads.isAvailable(kind), offered) << static_cast<int>(kind) << " every kind: " << everyKind;
+            EXPECT_EQ(ads.count(kind), offered ? 1 : 0) << static_cast<int>(kind) << " every kind: " << everyKind;
+        }
+        EXPECT_EQ(ads.isInterstitialAvailable(), everyKind);
+        EXPECT_EQ(ads.isAppOpenAvailable(), everyKind);
+        EXPECT_TRUE(ads.isRewardedAvailable());
+    }
+}
+
 class RecordingPresenter : public AdPresenter {
 public:
     void present(AdKind kind, AdPosition position, std::function<void(bool)> onClosed) override
