@@ -17,7 +17,10 @@ void tapOnKey(const char* key, const Ref<Button>& button) {
 }  // namespace
 
 void PlayKeyboard::update() {
-    if (Time::timeScale() == 0.0f) return;
+    if (Time::timeScale() == 0.0f) {
+        tapOnKey("Escape", resumeButton);
+        return;
+    }
     tapOnKey("J", jumpButton);
     tapOnKey("R", runButton);
     tapOnKey("F", attackButton);
@@ -40,7 +43,8 @@ void PlayKeyboard::reflect(Reflection<PlayKeyboard>& r) {
         .field("attackButton", &PlayKeyboard::attackButton)
         .field("skillButtons", &PlayKeyboard::skillButtons)
         .field("pickButton", &PlayKeyboard::pickButton)
-        .field("pauseButton", &PlayKeyboard::pauseButton);
+        .field("pauseButton", &PlayKeyboard::pauseButton)
+        .field("resumeButton", &PlayKeyboard::resumeButton);
 }
 
 }  // namespace fen

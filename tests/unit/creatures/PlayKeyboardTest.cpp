@@ -42,6 +42,7 @@ protected:
             keyboard->attackButton = add("Attack");
             keyboard->pickButton = add("Pick");
             keyboard->pauseButton = add("Pause");
+            keyboard->resumeButton = add("Resume");
             for (int i = 1; i <= 5; ++i) {
                 keyboard->skillButtons.push_back(add("Skill" + std::to_string(i)));
                 GameObject& cover = hud.createChild("Cover" + std::to_string(i));
@@ -100,9 +101,16 @@ TEST_F(PlayKeyboardTest, KeysIgnoreButtonsAFingerCouldNotTap) {
     EXPECT_EQ(tap("1"), Clicks{"Skill1"});
     Time::setTimeScale(0.0f);
     EXPECT_EQ(tap("F"), Clicks{}) << "paused";
-    EXPECT_EQ(tap("Escape"), Clicks{}) << "paused";
     Time::setTimeScale(1.0f);
     EXPECT_EQ(tap("F"), Clicks{"Attack"});
+}
+
+TEST_F(PlayKeyboardTest, EscapeOpensThePauseAndClosesIt) {
+    EXPECT_EQ(tap("Escape"), Clicks{"Pause"}) << "playing";
+    Time::setTimeScale(0.0f);
+    EXPECT_EQ(tap("Escape"), Clicks{"Resume"}) << "paused";
+    buttons["Resume"]->gameObject().setActive(false);
+    EXPECT_EQ(tap("Escape"), Clicks{}) << "paused with no pause dialog showing";
 }
 
 }  // namespace
