@@ -17,13 +17,13 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec2 aHalf;
-layout(location = 5) in vec2 aShape;
+layout(location = 5) in vec3 aShape;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 out vec2 vHalf;
-out vec2 vShape;
+out vec3 vShape;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -39,18 +39,24 @@ in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 in vec2 vHalf;
-in vec2 vShape;
+in vec3 vShape;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    if (vShape.y > 0.5) {
+    if (vShape.y > 0.5 && vShape.y < 1.5) {
         fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
         return;
     }
     float r = min(vShape.x, min(vHalf.x, vHalf.y));
     vec2 q = abs(vLocal) - vHalf + vec2(r);
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-    fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - d, 0.0, 1.0));
+    float inside = clamp(0.5 - d, 0.0, 1.0);
+    if (vShape.y > 0.5) {
+        float ring = inside * clamp(0.5 + d + vShape.z, 0.0, 1.0);
+        float glow = inside * 0.22 * exp((d + vShape.z) / (vShape.z * 2.5));
+        inside = max(ring, glow);
+    }
+    fragColor = vec4(vColor.rgb, vColor.a * inside);
 }
 )";
 
@@ -74,7 +80,7 @@ UiBatch::UiBatch(bool es) {
     attribute(2, 4, offsetof(Vertex, color));
     attribute(3, 2, offsetof(Vertex, local));
     attribute(4, 2, offsetof(Vertex, half));
-    attribute(5, 2, offsetof(Vertex, radius));
+    attribute(5, 3, offsetof(Vertex, radius));
     glBindVertexArray(0);
     const std::uint8_t pixel = 255;
     glGenTextures(1, &white);
@@ -97,8 +103,8 @@ void UiBatch::begin(glm::ivec2 screen) {
     texture = white;
 }
 
-void UiBatch::vertex(glm::vec2 p, const UiRect& rect, const glm::vec4& color, float radius, float mode, glm::vec2 uv) {
-    vertices.push_back({p, uv, color, p - rect.centre(), rect.size() * 0.5f, radius, mode});
+void UiBatch::vertex(glm::vec2 p, const UiRect& rect, const glm::vec4& color, float radius, float mode, glm::vec2 uv, float stroke) {
+    vertices.push_back({p, uv, color, p - rect.centre(), rect.size() * 0.5f, radius, mode, stroke});
 }
 
 void UiBatch::useTexture(GLuint next) {
@@ -120,6 +126,13 @@ void UiBatch::shape(const UiRect& rect, const Color& color, float radius, FillMe
     if (fill == FillMethod::Vertical) shown.min.y = rect.max.y - rect.size().y * amount;
     glm::vec2 a = shown.min, b{shown.max.x, shown.min.y}, d{shown.min.x, shown.max.y}, e = shown.max;
     for (glm::vec2 p : {a, b, e, a, e, d}) vertex(p, rect, c, radius, 0.0f);
+}
+
+void UiBatch::outline(const UiRect& rect, const Color& color, float radius, float thickness) {
+    if (color.a <= 0.0f || thickness <= 0.0f) return;
+    glm::vec4 c = v4(color);
+    glm::vec2 a = rect.min, b{rect.max.x, rect.min.y}, d{rect.min.x, rect.max.y}, e = rect.max;
+    for (glm::vec2 p : {a, b, e, a, e, d}) vertex(p, rect, c, radius, 2.0f, glm::vec2(0), thickness);
 }
 
 void UiBatch::radialFan(const UiRect& rect, const glm::vec4& color, float radius, float amount) {

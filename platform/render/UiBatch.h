@@ -1,7 +1,7 @@
 #pragma once
-// UiBatch: collects the screens' shapes (rectangles, rounded rectangles, discs, filled sweeps) and
-// characters as triangles in pixel coordinates and draws them in as few calls as the textures allow.
-// Shapes are cut with an antialiased edge in the fragment shader.
+// UiBatch: collects the screens' shapes (rectangles, rounded rectangles, discs, outlines, filled
+// sweeps), pictures and characters as triangles in pixel coordinates and draws them in as few calls
+// as the textures allow. Shapes are cut with an antialiased edge in the fragment shader.
 
 #include <epoxy/gl.h>
 
@@ -31,6 +31,8 @@ public:
     // A shape: `radius` rounds the corners (half the shorter side makes a disc). `fill` and `amount`
     // show only part of it, as an Image's fill does.
     void shape(const UiRect& rect, const Color& color, float radius, FillMethod fill = FillMethod::None, float amount = 1.0f);
+    // The edge of a rounded rectangle, `thickness` pixels wide inside it, with a faint glow inward.
+    void outline(const UiRect& rect, const Color& color, float radius, float thickness);
     // A character image with its top-left at `at`.
     void glyph(const GlyphImage& image, glm::vec2 at, const Color& color);
     void flush();
@@ -43,10 +45,12 @@ private:
         glm::vec2 local;  // pixels from the shape's centre
         glm::vec2 half;   // the shape's half size
         float radius;
-        float mode;       // 0 shape, 1 glyph coverage
+        float mode;       // 0 shape, 1 glyph coverage, 2 outline
+        float stroke;     // an outline's width
     };
 
-    void vertex(glm::vec2 p, const UiRect& rect, const glm::vec4& color, float radius, float mode, glm::vec2 uv = glm::vec2(0));
+    void vertex(glm::vec2 p, const UiRect& rect, const glm::vec4& color, float radius, float mode, glm::vec2 uv = glm::vec2(0),
+                float stroke = 0.0f);
     void useTexture(GLuint texture);
     void radialFan(const UiRect& rect, const glm::vec4& color, float radius, float amount);
 

@@ -1,13 +1,13 @@
 #include "platform/render/UiRenderer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/render/SceneSnapshot.h"
+#include "platform/render/SpriteLook.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventTrigger.h"
@@ -19,14 +19,6 @@
 namespace fen {
 
 namespace {
-
-bool isRound(const std::string& sprite) {
-    std::string s;
-    for (char c : sprite) s.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    for (const char* word : {"circle", "knob", "round", "dot", "ring", "joystick", "disc", "coin"})
-        if (s.find(word) != std::string::npos) return true;
-    return false;
-}
 
 template <class T>
 T* live(const GameObject& object) {
@@ -102,9 +94,7 @@ void UiRenderer::drawGraphics(GameObject& object, const UiRect&, const UiRect& p
         const Button* button = live<Button>(object);
         bool pressed = std::find(state.pressed.begin(), state.pressed.end(), &object) != state.pressed.end();
         Color c = buttonLook(image->color, button, pressed);
-        glm::vec2 size = pixels.size();
-        float radius = isRound(image->sprite) ? std::max(size.x, size.y) : button ? std::min({size.x, size.y, 80.0f * scale}) * 0.22f : 0.0f;
-        shapes.shape(pixels, c, radius, image->fillMethod, image->fillAmount());
+        drawImage(*image, c, pixels, scale, button != nullptr);
     }
     if (const auto* field = live<InputField>(object)) drawInputField(*field, pixels, scale, state);
     if (const auto* text = live<Text>(object)) {
@@ -115,6 +105,17 @@ void UiRenderer::drawGraphics(GameObject& object, const UiRect&, const UiRect& p
     }
     if (radarShown && radarView.frame == &object) drawRadar(pixels);
     if (takesPointer(object)) regions.push_back({pixels, &object, scale});
+}
+
+void UiRenderer::drawImage(const Image& image, const Color& color, const UiRect& pixels, float scale, bool isButton) {
+    glm::vec2 size = pixels.size();
+    float corner = std::min({size.x, size.y, 80.0f * scale}) * 0.22f;
+    switch (SpriteLook::shapeOf(image.sprite)) {
+        case SpriteShape::Frame: shapes.outline(pixels, color, corner, std::max(2.0f, 4.0f * scale)); return;
+        case SpriteShape::Disc: shapes.shape(pixels, color, std::max(size.x, size.y), image.fillMethod, image.fillAmount()); return;
+        case SpriteShape::Panel: shapes.shape(pixels, color, corner, image.fillMethod, image.fillAmount()); return;
+        default: shapes.shape(pixels, color, isButton ? corner : 0.0f, image.fillMethod, image.fillAmount()); return;
+    }
 }
 
 const TextBlock& UiRenderer::layoutText(CachedText& cache, const std::string& text, int pixelSize, glm::vec2 box, TextAnchor alignment,

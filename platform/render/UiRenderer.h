@@ -1,6 +1,7 @@
 #pragma once
 // UiRenderer: draws every live canvas of a snapshot, in sorting order, each element after its parent
-// and earlier siblings (so later ones lie above): images with their colour, shape and fill, texts
+// and earlier siblings (so later ones lie above): images with their colour, fill and the look their
+// sprite names (SpriteLook), texts
 // wrapped and fitted inside their rectangles, input fields with their text and caret, the on-screen
 // joystick's handle where the stick is, buttons darker while pressed and faded while not
 // interactable, and the radar. It records what was drawn where, top last, for the pointer to hit.
@@ -21,6 +22,7 @@ namespace fen {
 
 class Canvas;
 class GameObject;
+class Image;
 class InputField;
 class Text;
 struct SceneSnapshot;
@@ -71,6 +73,7 @@ private:
     void drawCanvas(Canvas& canvas, glm::ivec2 screen, const UiState& state);
     void drawElement(GameObject& object, const UiRect& parent, const Context& context);
     void drawGraphics(GameObject& object, const UiRect& rect, const UiRect& pixels, const Context& context);
+    void drawImage(const Image& image, const Color& color, const UiRect& pixels, float scale, bool isButton);
     void drawText(const Text& text, const UiRect& pixels, float scale);
     void drawInputField(const InputField& field, const UiRect& pixels, float scale, const UiState& state);
     void drawRadar(const UiRect& pixels);
