@@ -25,11 +25,28 @@ GameSession::GameSession(const Options& options)
     Services::links().setErrorSink([](std::string line) { Log::error(line); });
     Time::reset();
     engine = std::make_unique<Runtime>([this](Scene& scene) {
-        auto errors = loader.build(scene, scene.name());
+        std::vector<SceneError> errors;
+        try {
+            errors = loader.build(scene, scene.name());
+        } catch (const std::exception& e) {
+            // Whatever escapes the loader is still a failed load, never the end of the game.
+            throw SceneLoadError("assets/scenes/" + scene.name() + ".json: " + e.what());
+        }
         if (!errors.empty()) throw SceneLoadError(errors.front().format());
     });
     engine->setPhysicsStep([this] { physics.step(); });
     engine->setCommitStep([this] { commitStore(); });
+}
+
+void GameSession::play(float seconds) {
+    const int requested = engine->pendingLoadIndex();
+    try {
+        engine->frame(seconds);
+    } catch (const SceneLoadError& e) {
+        if (requested <= 0) throw;
+        std::cerr << "fenhollow: " << e.what() << "; back to the main menu\n";
+        engine->loadScene(0);
+    }
 }
 
 GameSession::~GameSession() {

@@ -31,6 +31,9 @@ public:
     Runtime& runtime() { return *engine; }
     PrefsStore& prefs() { return *store; }
     void frame(float seconds) { engine->frame(seconds); }
+    // A frame as the player's game runs it: a scene that fails to load is told in one line and the
+    // main menu loads instead. Throws SceneLoadError when the main menu itself cannot load.
+    void play(float seconds);
 
     // The assets folder: $FENHOLLOW_ASSETS if set, else the one the game was built with.
     static std::filesystem::path assetsFolder();

@@ -28,7 +28,7 @@ int HeadlessRunner::run(const std::filesystem::path& dataFolder, double step, st
     double played = 0.0;
     try {
         while (!stopRequested && (!seconds || played < *seconds)) {
-            session.frame(static_cast<float>(step));
+            session.play(static_cast<float>(step));
             played += step;
             if (seconds) continue;
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength);

@@ -85,7 +85,7 @@ int WindowRunner::run(const WindowOptions& options) {
             Clock::time_point now = Clock::now();
             float seconds = std::chrono::duration<float>(now - last).count();
             last = now;
-            session.frame(std::min(seconds, longestFrame));
+            session.play(std::min(seconds, longestFrame));
             if (presenter->takeScreenshotRequest()) saveScreenshot(*presenter, options.dataFolder);
         }
     } catch (const SceneLoadError& e) {

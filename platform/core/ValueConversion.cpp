@@ -14,7 +14,8 @@ std::int64_t enumValueOf(const FieldType& type, const Value& v) {
         const auto& names = *type.enumNames;
         for (std::size_t i = 0; i < names.size(); ++i)
             if (names[i] == v.asString()) return static_cast<std::int64_t>(i);
-        throw FieldError("\"" + v.asString() + "\" is not a value of " + type.describe());
+        // Cut, so a long bad value in a file stays a one-line message.
+        throw FieldError("\"" + v.asString().substr(0, 80) + "\" is not a value of " + type.describe());
     }
     throwWrongKind(type, v);
 }

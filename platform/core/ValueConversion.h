@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <glm/glm.hpp>
 #include <stdexcept>
 #include <string>
@@ -129,13 +130,13 @@ void fromValue(const Value& v, const FieldType& type, M& out) {
         if (!v.isBool()) throwWrongKind(type, v);
         out = v.asBool();
     } else if constexpr (std::is_same_v<M, int>) {
-        if (v.isInt()) {
-            out = static_cast<int>(v.asInt());
-        } else if (v.isFloat() && std::floor(v.asNumber()) == v.asNumber()) {
-            out = static_cast<int>(v.asNumber());
-        } else {
-            throwWrongKind(type, v);
-        }
+        // A whole number beyond the int range is refused, never wrapped or truncated.
+        const bool whole = v.isInt() || (v.isFloat() && std::floor(v.asNumber()) == v.asNumber());
+        if (!whole) throwWrongKind(type, v);
+        const double number = v.isInt() ? static_cast<double>(v.asInt()) : v.asNumber();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+            throw FieldError(type.describe() + " value out of range");
+        out = v.isInt() ? static_cast<int>(v.asInt()) : static_cast<int>(number);
     } else if constexpr (std::is_same_v<M, float>) {
         if (!v.isNumber()) throwWrongKind(type, v);
         out = static_cast<float>(v.asNumber());

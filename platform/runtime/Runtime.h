@@ -50,6 +50,8 @@ public:
     void loadScene(int buildIndex);
     void loadScene(std::string_view name);
     bool hasPendingLoad() const { return pendingLoad.has_value(); }
+    // The build index of the requested load, or -1 when none is pending.
+    int pendingLoadIndex() const { return pendingLoad.value_or(-1); }
     Scene* activeScene() const { return scene.get(); }
 
     // Runs one whole frame of `seconds` of real time.

@@ -7,6 +7,7 @@
 #include "platform/core/AssetTable.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Material.h"
+#include "platform/scene/JsonFile.h"
 
 namespace fen {
 
@@ -45,29 +46,33 @@ namespace {
 
 void loadFile(const std::filesystem::path& file, std::vector<SceneError>& problems) {
     const std::string shown = "assets/library/" + file.filename().string();
-    std::ifstream in(file);
-    if (!in) {
-        problems.push_back({shown, "", "", "cannot be read"});
-        return;
-    }
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const std::exception& e) {
-        problems.push_back({shown, "", "", e.what()});
+    if (!JsonFile::read(file, shown, doc, problems)) return;
+    if (!doc.is_object()) {
+        problems.push_back({shown, "", "", "a library file is { \"Kind\": [ ENTRY, ... ] }"});
         return;
     }
     for (const auto& [kind, entries] : doc.items()) {
         auto maker = makers().find(kind);
         if (maker == makers().end()) {
-            problems.push_back({shown, kind, "", "unknown asset kind"});
+            problems.push_back({shown, SceneError::clip(kind), "", "unknown asset kind"});
             continue;
         }
-        for (const auto& entry : entries) {
+        if (!entries.is_array()) {
+            problems.push_back({shown, kind, "", "must be a list of entries"});
+            continue;
+        }
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const nlohmann::json& entry = entries[i];
+            const std::string where = "[" + std::to_string(i) + "]";
+            if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
+                problems.push_back({shown, kind, where, "an entry is an object with a \"name\" string"});
+                continue;
+            }
             try {
                 AssetTable::add(maker->second(entry));
             } catch (const std::exception& e) {
-                problems.push_back({shown, kind, entry.value("name", "?"), e.what()});
+                problems.push_back({shown, kind, SceneError::clip(entry["name"].get<std::string>()), e.what()});
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace fen {
 
@@ -15,6 +16,9 @@ struct SceneError {
 
     // "assets/scenes/Gameplay.json: /Canvas/Hud/HealthText: Text.text: expected string, got int"
     std::string format() const;
+
+    // A value quoted in an error, cut to 80 characters so that one bad line stays one readable line.
+    static std::string clip(std::string_view value);
 };
 
 }  // namespace fen

@@ -1,5 +1,6 @@
 #include "platform/scene/SceneLoader.h"
 
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Scene.h"
 #include "platform/scene/AssetLoader.h"
+#include "platform/scene/JsonFile.h"
 
 namespace fen {
 
@@ -32,31 +34,33 @@ struct SceneLoader::Pending {
 namespace {
 
 constexpr int maxPrefabDepth = 8;
+constexpr int maxChildDepth = 64;
 
 std::string relativePath(const std::filesystem::path& file) {
     auto assets = file.parent_path().parent_path();
     return "assets/" + std::filesystem::relative(file, assets).generic_string();
 }
 
-// Reads a JSON file; a syntax error is reported with its line and column.
 bool readJson(const std::filesystem::path& file, json& out, std::vector<SceneError>& errors) {
-    std::ifstream in(file);
-    if (!in) {
-        errors.push_back({relativePath(file), "", "", "cannot be read"});
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string content = text.str();
-    try {
-        out = json::parse(content);
-        return true;
-    } catch (const json::parse_error& e) {
-        std::size_t upTo = std::min(e.byte, content.size());
-        std::size_t line = 1 + std::count(content.begin(), content.begin() + static_cast<long>(upTo), '\n');
-        errors.push_back({relativePath(file), "", "", "line " + std::to_string(line) + ": " + e.what()});
-        return false;
-    }
+    return JsonFile::read(file, relativePath(file), out, errors);
+}
+
+// A prefab name is a file name in the prefab folder, never a path out of it.
+std::string prefabNameProblem(const std::string& name) {
+    constexpr std::size_t longest = 100;
+    if (name.empty()) return "a prefab name must not be empty";
+    if (name.size() > longest) return "a prefab name has at most " + std::to_string(longest) + " characters";
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != ' ')
+            return "\"" + SceneError::clip(name) + "\" is not a prefab name (letters, digits, _, - and spaces)";
+    return "";
+}
+
+// How many levels of children lie above an object made under `parent`; stops counting at the limit.
+int levelBelow(const GameObject* parent, int limit) {
+    int level = 0;
+    for (const GameObject* up = parent; up && level <= limit; up = up->parent()) ++level;
+    return level;
 }
 
 GameObject* walk(GameObject* from, Scene& scene, std::string_view path) {
@@ -143,7 +147,8 @@ public:
 
 private:
     [[noreturn]] static void wrong(const FieldType& type, const json& j) {
-        throw FieldError("expected " + type.describe() + ", got " + std::string(j.type_name()) + " " + j.dump());
+        throw FieldError("expected " + type.describe() + ", got " + std::string(j.type_name()) + " " +
+                         SceneError::clip(j.dump(-1, ' ', false, json::error_handler_t::replace)));
     }
 
     static std::vector<float> numbers(const json& j, std::size_t n, const FieldType& type) {
@@ -178,7 +183,7 @@ private:
         if (wanted.empty() && type.kind == FieldKind::ComponentRef) wanted = TypeNames::of(type.target);
         if (wanted.empty()) return found;
         const ComponentType* componentType = ComponentRegistry::find(wanted);
-        if (!componentType) throw FieldError("unknown component type " + wanted + " in \"" + shown + "\"");
+        if (!componentType) throw FieldError("unknown component type " + SceneError::clip(wanted) + " in \"" + shown + "\"");
         if (Component* component = componentType->findOn(*found)) return component;
         throw FieldError("no " + wanted + " on \"" + shown + "\"");
     }
@@ -186,9 +191,10 @@ private:
     Value reference(const json& j, const FieldType& type) const {
         if (j.is_null()) return Value();
         if (!j.is_string()) wrong(type, j);
-        Object* target = object(j.get<std::string>(), type, j.get<std::string>());
+        const std::string shown = SceneError::clip(j.get<std::string>());
+        Object* target = object(j.get<std::string>(), type, shown);
         if (type.kind == FieldKind::ComponentRef && !dynamic_cast<Component*>(target))
-            throw FieldError("\"" + j.get<std::string>() + "\" is not a " + TypeNames::of(type.target));
+            throw FieldError("\"" + shown + "\" is not a " + TypeNames::of(type.target));
         return Value(target);
     }
 
@@ -196,7 +202,7 @@ private:
         if (j.is_null()) return Value();
         if (!j.is_string()) wrong(type, j);
         Asset* found = AssetTable::find(type.target, j.get<std::string>());
-        if (!found) throw FieldError("no " + TypeNames::of(type.target) + " named \"" + j.get<std::string>() + "\"");
+        if (!found) throw FieldError("no " + TypeNames::of(type.target) + " named \"" + SceneError::clip(j.get<std::string>()) + "\"");
         return Value(static_cast<Object*>(found));
     }
 
@@ -204,18 +210,20 @@ private:
         if (!j.is_object() || !j.contains("target") || !j.contains("component") || !j.contains("method")) wrong(type, j);
         for (const auto& [key, unused] : j.items())
             if (key != "target" && key != "component" && key != "method" && key != "arg")
-                throw FieldError("unknown key \"" + key + "\" in a call binding");
+                throw FieldError("unknown key \"" + SceneError::clip(key) + "\" in a call binding");
         FieldType objectType;
         objectType.kind = FieldKind::ObjectRef;
         Value target = reference(j["target"], objectType);
+        if (!j["component"].is_string() || !j["method"].is_string())
+            throw FieldError("a call binding names its component and method as strings");
         std::string componentName = j["component"].get<std::string>();
         std::string methodName = j["method"].get<std::string>();
         const ComponentType* componentType = ComponentRegistry::find(componentName);
-        if (!componentType) throw FieldError("unknown component type " + componentName);
+        if (!componentType) throw FieldError("unknown component type " + SceneError::clip(componentName));
         auto* targetObject = static_cast<GameObject*>(target.asObject());
         if (!componentType->findOn(*targetObject)) throw FieldError("no " + componentName + " on " + targetObject->path());
         const MethodInfo* method = componentType->findMethod(methodName);
-        if (!method) throw FieldError(componentName + " has no operation " + methodName);
+        if (!method) throw FieldError(componentName + " has no operation " + SceneError::clip(methodName));
         Value argument;
         if (method->hasArgument) {
             if (!j.contains("arg")) throw FieldError(componentName + "." + methodName + " takes an argument");
@@ -258,13 +266,22 @@ std::vector<SceneError> SceneLoader::buildFile(Scene& scene, const std::filesyst
 const json* SceneLoader::prefab(const std::string& name, std::vector<SceneError>& errors, const Context& from) {
     auto cached = prefabs.find(name);
     if (cached != prefabs.end()) return &cached->second;
+    if (std::string problem = prefabNameProblem(name); !problem.empty()) {
+        errors.push_back({from.file, "", "prefab", problem});
+        return nullptr;
+    }
     auto file = folder / "prefabs" / (name + ".json");
-    if (!std::filesystem::exists(file)) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
         errors.push_back({from.file, "", "prefab", "no prefab named \"" + name + "\""});
         return nullptr;
     }
     json doc;
     if (!readJson(file, doc, errors)) return nullptr;
+    if (!doc.is_object()) {
+        errors.push_back({relativePath(file), "", "", "a prefab file is one object { \"name\": ..., ... }"});
+        return nullptr;
+    }
     return &prefabs.emplace(name, std::move(doc)).first->second;
 }
 
@@ -275,19 +292,40 @@ GameObject* SceneLoader::buildObject(const json& spec, Scene& scene, GameObject*
         errors.push_back({context.file, parentPath, "", "an object entry must be a JSON object"});
         return nullptr;
     }
+    if (levelBelow(parent, maxChildDepth) >= maxChildDepth) {
+        errors.push_back({context.file, parentPath, "children",
+                          "objects nest more than " + std::to_string(maxChildDepth) + " levels deep"});
+        return nullptr;
+    }
     const bool isPrefab = spec.contains("prefab");
     const json* body = nullptr;
     std::string name;
+    if (spec.contains("name") && !spec["name"].is_string()) {
+        errors.push_back({context.file, parentPath + "/?", "name",
+                          "expected string, got " + std::string(spec["name"].type_name())});
+        return nullptr;
+    }
     if (isPrefab) {
-        std::string prefabName = spec["prefab"].is_string() ? spec["prefab"].get<std::string>() : "";
+        if (!spec["prefab"].is_string()) {
+            errors.push_back({context.file, parentPath, "prefab",
+                              "expected a prefab name, got " + std::string(spec["prefab"].type_name())});
+            return nullptr;
+        }
+        const std::string prefabName = spec["prefab"].get<std::string>();
         if (prefabDepth >= maxPrefabDepth) {
             errors.push_back({context.file, parentPath, "prefab", "prefabs nest too deep (one contains itself?)"});
             return nullptr;
         }
         body = prefab(prefabName, errors, context);
         if (!body) return nullptr;
-        name = spec.value("name", body->value("name", prefabName));
-    } else if (spec.contains("name") && spec["name"].is_string()) {
+        const json& ownName = body->contains("name") ? (*body)["name"] : json(prefabName);
+        if (!ownName.is_string()) {
+            errors.push_back({relativePath(folder / "prefabs" / (prefabName + ".json")), "/?", "name",
+                              "expected string, got " + std::string(ownName.type_name())});
+            return nullptr;
+        }
+        name = spec.contains("name") ? spec["name"].get<std::string>() : ownName.get<std::string>();
+    } else if (spec.contains("name")) {
         name = spec["name"].get<std::string>();
     } else {
         errors.push_back({context.file, parentPath + "/?", "name", "every object needs a name"});
@@ -309,26 +347,45 @@ GameObject* SceneLoader::buildObject(const json& spec, Scene& scene, GameObject*
     return &object;
 }
 
+namespace {
+
+// Reads one of an object's own keys; a value of the wrong kind is an error naming that key.
+void readObjectKey(const std::string& key, const json& value, GameObject& object) {
+    if (key == "tag") {
+        if (!value.is_string()) throw FieldError("expected string, got " + std::string(value.type_name()));
+        object.tag = value.get<std::string>();
+    } else if (key == "layer") {
+        if (!value.is_number_integer() || value.get<std::int64_t>() < 0 || value.get<std::int64_t>() > 31)
+            throw FieldError("a layer is a whole number from 0 to 31");
+        object.layer = value.get<int>();
+    } else if (key == "active") {
+        if (!value.is_boolean()) throw FieldError("expected bool, got " + std::string(value.type_name()));
+        object.setActive(value.get<bool>());
+    } else if (key == "position") {
+        object.transform().setLocalPosition(vec3From(value, "position"));
+    } else if (key == "rotation") {
+        object.transform().setLocalEulerAngles(vec3From(value, "rotation"));
+    } else if (key == "scale") {
+        object.transform().setLocalScale(vec3From(value, "scale"));
+    }
+}
+
+}  // namespace
+
 void SceneLoader::applySpec(const json& spec, GameObject& object, const Context& context, std::vector<Pending>& pending,
                             std::vector<SceneError>& errors, int prefabDepth) {
     static const char* const known[] = {"name",     "prefab", "tag",        "layer",    "active",   "position",
                                         "rotation", "scale",  "components", "children", "overrides"};
-    for (const auto& [key, unused] : spec.items())
-        if (std::find(std::begin(known), std::end(known), key) == std::end(known))
-            errors.push_back({context.file, object.path(), key, "unknown key"});
-    try {
-        if (spec.contains("tag")) object.tag = spec["tag"].get<std::string>();
-        if (spec.contains("layer")) {
-            int layer = spec["layer"].get<int>();
-            if (layer < 0 || layer > 31) throw FieldError("a layer is 0 to 31");
-            object.layer = layer;
+    for (const auto& [key, value] : spec.items()) {
+        if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
+            errors.push_back({context.file, object.path(), SceneError::clip(key), "unknown key"});
+            continue;
         }
-        if (spec.contains("active")) object.setActive(spec["active"].get<bool>());
-        if (spec.contains("position")) object.transform().setLocalPosition(vec3From(spec["position"], "position"));
-        if (spec.contains("rotation")) object.transform().setLocalEulerAngles(vec3From(spec["rotation"], "rotation"));
-        if (spec.contains("scale")) object.transform().setLocalScale(vec3From(spec["scale"], "scale"));
-    } catch (const std::exception& e) {
-        errors.push_back({context.file, object.path(), "", e.what()});
+        try {
+            readObjectKey(key, value, object);
+        } catch (const std::exception& e) {
+            errors.push_back({context.file, object.path(), key, e.what()});
+        }
     }
     if (spec.contains("components")) readComponents(spec["components"], object, context, pending, errors);
     if (!spec.contains("children")) return;
@@ -347,10 +404,15 @@ void SceneLoader::readComponents(const json& list, GameObject& object, const Con
         return;
     }
     for (const auto& entry : list) {
-        std::string typeName = entry.is_object() ? entry.value("type", std::string()) : std::string();
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            errors.push_back({context.file, object.path(), "type", "a component is { \"type\": NAME, ... }"});
+            continue;
+        }
+        const std::string typeName = entry["type"].get<std::string>();
         const ComponentType* type = ComponentRegistry::find(typeName);
         if (!type) {
-            errors.push_back({context.file, object.path(), typeName, "unknown component type \"" + typeName + "\""});
+            const std::string shown = SceneError::clip(typeName);
+            errors.push_back({context.file, object.path(), shown, "unknown component type \"" + shown + "\""});
             continue;
         }
         Component& component = object.addComponent(ComponentRegistry::create(*type));
@@ -365,7 +427,7 @@ void SceneLoader::readComponents(const json& list, GameObject& object, const Con
             }
             const FieldInfo* field = type->findField(key);
             if (!field) {
-                errors.push_back({context.file, object.path(), typeName + "." + key, "unknown field"});
+                errors.push_back({context.file, object.path(), typeName + "." + SceneError::clip(key), "unknown field"});
                 continue;
             }
             pending.push_back({&component, field, value, context, object.path()});
@@ -382,7 +444,7 @@ void SceneLoader::applyOverrides(const json& overrides, GameObject& root, const 
     for (const auto& [key, fields] : overrides.items()) {
         std::size_t colon = key.rfind(':');
         if (colon == std::string::npos) {
-            errors.push_back({context.file, root.path(), key, "an override key is \"path:Type\""});
+            errors.push_back({context.file, root.path(), SceneError::clip(key), "an override key is \"path:Type\""});
             continue;
         }
         std::string typeName = key.substr(colon + 1);
@@ -391,7 +453,11 @@ void SceneLoader::applyOverrides(const json& overrides, GameObject& root, const 
         const ComponentType* type = ComponentRegistry::find(typeName);
         Component* component = target && type ? type->findOn(*target) : nullptr;
         if (!component) {
-            errors.push_back({context.file, root.path(), key, "no such object and component in the prefab"});
+            errors.push_back({context.file, root.path(), SceneError::clip(key), "no such object and component in the prefab"});
+            continue;
+        }
+        if (!fields.is_object()) {
+            errors.push_back({context.file, target->path(), SceneError::clip(key), "must map fields to values"});
             continue;
         }
         for (const auto& [fieldName, value] : fields.items()) {
@@ -401,7 +467,7 @@ void SceneLoader::applyOverrides(const json& overrides, GameObject& root, const 
             }
             const FieldInfo* field = component->componentType()->findField(fieldName);
             if (!field) {
-                errors.push_back({context.file, target->path(), typeName + "." + fieldName, "unknown field"});
+                errors.push_back({context.file, target->path(), typeName + "." + SceneError::clip(fieldName), "unknown field"});
                 continue;
             }
             pending.push_back({component, field, value, context, target->path()});

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/runtime/Scene.h"
+#include "platform/scene/AssetLoader.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -141,6 +142,119 @@ TEST_F(SceneLoaderTest, CheckAllReportsEveryBrokenFile) {
     EXPECT_NE(all.find("scenes/MainMenu.json"), std::string::npos);
     EXPECT_NE(all.find("scenes/Loading.json"), std::string::npos);
     EXPECT_NE(all.find("prefabs/Broken.json: /Broken: Probe.buddy"), std::string::npos) << all;
+}
+
+// Files a fuzzer or a careless edit could produce: each is one error line naming the file, the object
+// and the field, with quoted values cut, and never an exception or a crash.
+struct HostileCase {
+    std::string what;
+    std::string objects;
+    std::string expected;
+    // Another file the case needs ("prefabs/X.json"), and its text.
+    std::string extraFile = "";
+    std::string extraText = "";
+};
+
+std::string nested(const std::string& open, int depth, const std::string& inner, const std::string& close) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
+std::vector<HostileCase> hostileCases() {
+    const std::string longText(5000, 'x');
+    return {
+        {"component type not a string", R"({ "name": "A", "components": [ { "type": 5 } ] })", "scenes/Gameplay.json: /A: type: "},
+        {"component entry not an object", R"({ "name": "A", "components": [ "Text" ] })", "/A: type: "},
+        {"object name not a string", R"({ "name": 5 })", "scenes/Gameplay.json: /?: name: expected string, got number"},
+        {"prefab entry name not a string", R"({ "prefab": "Critter", "name": [1] })", "/?: name: expected string, got array"},
+        {"prefab name not a string", R"({ "prefab": 7 })", "prefab: expected a prefab name, got number"},
+        {"prefab file an array", R"({ "prefab": "Flat" })", "prefabs/Flat.json: a prefab file is one object", "prefabs/Flat.json", "[]"},
+        {"prefab file null", R"({ "prefab": "Flat" })", "prefabs/Flat.json: a prefab file is one object", "prefabs/Flat.json", "null"},
+        {"prefab file a string", R"({ "prefab": "Flat" })", "prefabs/Flat.json: a prefab file is one object", "prefabs/Flat.json", "\"x\""},
+        {"prefab's own name not a string", R"({ "prefab": "Odd" })", "prefabs/Odd.json: /?: name: expected string", "prefabs/Odd.json", R"({ "name": {} })"},
+        {"number beyond double range", "{ \"name\": \"A\",\n \"position\": [1e400, 0, 0] }", "scenes/Gameplay.json: line 2: "},
+        {"prefab name too long", "{ \"prefab\": \"" + std::string(300, 'a') + "\" }", "prefab: a prefab name has at most 100 characters"},
+        {"prefab name leaving the folder", R"({ "prefab": "../scenes/MainMenu" })", "prefab: \"../scenes/MainMenu\" is not a prefab name"},
+        {"absolute prefab name", R"({ "prefab": "/etc/passwd" })", "is not a prefab name"},
+        {"prefab name into a subfolder", R"({ "prefab": "sub/Critter" })", "is not a prefab name"},
+        {"empty prefab name", R"({ "prefab": "" })", "a prefab name must not be empty"},
+        {"tag not a string", R"({ "name": "A", "tag": 5 })", "/A: tag: expected string"},
+        {"layer a fraction", R"({ "name": "A", "layer": 2.5 })", "/A: layer: a layer is a whole number from 0 to 31"},
+        {"layer beyond int", R"({ "name": "A", "layer": 99999999999 })", "/A: layer: a layer is"},
+        {"active not a bool", R"({ "name": "A", "active": "yes" })", "/A: active: expected bool"},
+        {"override fields not an object", R"({ "prefab": "Critter", "overrides": { ":Probe": 5 } })", "/Critter: :Probe: must map fields to values"},
+        {"binding names not strings", R"({ "name": "A", "components": [ { "type": "Probe" }, { "type": "Button", "onClick": [ { "target": "/A", "component": 1, "method": 2 } ] } ] })",
+         "/A: Button.onClick: [0]: a call binding names its component and method as strings"},
+        {"int field beyond int range", R"({ "name": "A", "components": [ { "type": "Probe", "counter": 3000000000 } ] })", "/A: Probe.counter: int value out of range"},
+        {"int field a huge float", R"({ "name": "A", "components": [ { "type": "Probe", "counter": 1e300 } ] })", "/A: Probe.counter: expected int"},
+        {"long wrong value cut", R"({ "name": "A", "components": [ { "type": "Text", "text": [")" + longText + R"("] } ] })", "Text.text: expected string, got array [\"xxx"},
+        {"long unknown type cut", R"({ "name": "A", "components": [ { "type": ")" + longText + R"(" } ] })", "/A: xxx"},
+        {"long reference cut", R"({ "name": "A", "components": [ { "type": "Probe", "buddy": "/)" + longText + R"(" } ] })", "Probe.buddy: no object at \"/xxx"},
+        {"long enum value cut", R"({ "name": "A", "components": [ { "type": "Text", "alignment": ")" + longText + R"(" } ] })", "Text.alignment: \"xxx"},
+        {"children nested too deep", nested(R"({ "name": "L", "children": [)", 100, R"({ "name": "Bottom" })", "] }"),
+         "children: objects nest more than 64 levels deep"},
+        {"children too deep inside a prefab", R"({ "prefab": "Tower" })", "children: objects nest more than 64 levels deep", "prefabs/Tower.json",
+         nested(R"({ "name": "L", "children": [)", 70, R"({ "name": "Top" })", "] }")},
+        {"arrays nested too deep", R"({ "name": "A", "position": )" + nested("[", 100000, "", "]") + " }", "scenes/Gameplay.json: line 1: nested more than 256 levels deep"},
+        {"objects nested too deep", R"({ "name": "A", "x": )" + nested(R"({"a":)", 300, "1", "}") + " }", "nested more than 256 levels deep"},
+        {"deep prefab json", R"({ "prefab": "Pit" })", "prefabs/Pit.json: line 1: nested more than 256 levels deep", "prefabs/Pit.json", nested("[", 5000, "", "]")},
+    };
+}
+
+TEST_F(SceneLoaderTest, HostileFilesGiveOneErrorLineNamingTheFileObjectAndField) {
+    for (const HostileCase& c : hostileCases()) {
+        SCOPED_TRACE(c.what);
+        if (!c.extraFile.empty()) write(c.extraFile, c.extraText);
+        Scene scene(1, "Gameplay");
+        std::vector<SceneError> errors;
+        ASSERT_NO_THROW(errors = load(c.objects, scene));
+        ASSERT_FALSE(errors.empty());
+        std::string all;
+        for (const auto& e : errors) all += e.format() + "\n";
+        const std::string first = errors.front().format();
+        EXPECT_NE(all.find(c.expected), std::string::npos) << all;
+        EXPECT_EQ(first.find('\n'), std::string::npos) << first;
+        EXPECT_LT(first.size(), 400u) << first;
+    }
+}
+
+TEST_F(SceneLoaderTest, SixtyFourLevelsOfChildrenLoad) {
+    Scene scene(1, "Gameplay");
+    auto errors = load(nested(R"({ "name": "L", "children": [)", 63, R"({ "name": "Bottom" })", "] }"), scene);
+    ASSERT_TRUE(errors.empty()) << errors.front().format();
+    EXPECT_NE(scene.findByPath("/L" + nested("/L", 62, "", "") + "/Bottom"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, HostileLibraryEntriesAreErrorsNamingTheFileAndKind) {
+    struct LibraryCase {
+        const char* what;
+        std::string text;
+        const char* expected;
+    };
+    const LibraryCase cases[] = {
+        {"entry a number", R"({ "Material": [5] })", "assets/library/bad.json: Material: [0]: an entry is an object"},
+        {"entry without a name", R"({ "Material": [ { "color": [1, 1, 1, 1] } ] })", "Material: [0]: an entry is an object"},
+        {"name not a string", R"({ "AudioClip": [ { "name": 3 } ] })", "AudioClip: [0]: an entry is an object"},
+        {"entries not a list", R"({ "Material": 5 })", "Material: must be a list"},
+        {"top level a list", "[1, 2]", "assets/library/bad.json: a library file is"},
+        {"number beyond double range", R"({ "Material": [ { "name": "M", "color": [1e999, 0, 0, 1] } ] })", "line 1: "},
+        {"nested too deep", nested("[", 300, "", "]"), "nested more than 256 levels deep"},
+    };
+    for (const LibraryCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The library is read once per folder, so each case gets its own.
+        const fs::path library = folder / ("library-" + std::to_string(&c - cases));
+        fs::create_directories(library / "library");
+        std::ofstream(library / "library" / "bad.json") << c.text;
+        std::vector<SceneError> errors;
+        ASSERT_NO_THROW(errors = AssetLoader::loadOnce(library));
+        std::string all;
+        for (const auto& e : errors) all += e.format() + "\n";
+        EXPECT_NE(all.find(c.expected), std::string::npos) << all;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/GameSession.h"
+#include "app/HeadlessRunner.h"
+#include "tests/unit/prefs/ScratchFolder.h"
+
+namespace fen::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An assets folder of our own for the game to run on, named by $FENHOLLOW_ASSETS while it lives.
+class ScratchAssets {
+public:
+    ScratchAssets() {
+        fs::create_directories(folder.path() / "scenes");
+        fs::create_directories(folder.path() / "prefabs");
+        fs::create_directories(folder.path() / "library");
+        write("scenes/MainMenu.json", R"({ "objects": [ { "name": "Menu" } ] })");
+        ::setenv("FENHOLLOW_ASSETS", folder.path().c_str(), 1);
+    }
+    ~ScratchAssets() { ::unsetenv("FENHOLLOW_ASSETS"); }
+
+    void write(const std::string& name, const std::string& text) { std::ofstream(folder.path() / name) << text; }
+
+private:
+    ScratchFolder folder;
+};
+
+const std::string brokenScenes[] = {
+    R"({ "objects": [ { "name": 5 } ] })",
+    R"({ "objects": [ { "prefab": "../scenes/MainMenu" } ] })",
+    R"({ "objects": [ { "name": "A", "position": [1e400, 0, 0] } ] })",
+    std::string(100000, '['),
+    "not json at all",
+};
+
+TEST(GameSessionTest, ASceneThatFailsToLoadLeadsBackToTheMainMenu) {
+    for (const std::string& broken : brokenScenes) {
+        SCOPED_TRACE(broken.substr(0, 60));
+        ScratchAssets assets;
+        assets.write("scenes/Gameplay.json", broken);
+        ScratchFolder data;
+        GameSession session({data.path(), false, true});
+        session.runtime().loadScene(1);
+        ASSERT_NO_THROW(session.play(1.0f / 64));
+        session.play(1.0f / 64);
+        ASSERT_NE(session.runtime().activeScene(), nullptr);
+        EXPECT_EQ(session.runtime().activeScene()->buildIndex(), 0);
+    }
+}
+
+TEST(GameSessionTest, AMainMenuThatFailsToLoadEndsTheRunWithStatusOne) {
+    for (const std::string& broken : brokenScenes) {
+        SCOPED_TRACE(broken.substr(0, 60));
+        ScratchAssets assets;
+        assets.write("scenes/MainMenu.json", broken);
+        ScratchFolder data;
+        EXPECT_EQ(HeadlessRunner::run(data.path(), 1.0 / 64, 1.0), 1);
+    }
+}
+
+}  // namespace
+}  // namespace fen::test
