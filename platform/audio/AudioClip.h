@@ -1,6 +1,7 @@
 #pragma once
-// AudioClip: a named sound. Its samples are made by the sound back end from `synth` (a recipe such
-// as "bite" or "thunder") or read from `file` in assets/sounds.
+// AudioClip: a named sound. Its samples are made by the synthesiser from `synth` (a recipe such as
+// "bite" or "thunder") or read from `file` (WAV or OGG) in assets/sounds. A `music` clip plays at the
+// music volume, every other one at the effects volume.
 
 #include <string>
 
@@ -14,6 +15,7 @@ public:
     std::string synth;
     std::string file;
     float length = 1.0f;
+    bool music = false;
 };
 
 }  // namespace fen

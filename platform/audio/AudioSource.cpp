@@ -1,8 +1,10 @@
 #include "platform/audio/AudioSource.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/AssetTable.h"
 #include "platform/runtime/Time.h"
 
 namespace fen {
@@ -10,6 +12,8 @@ namespace fen {
 namespace {
 
 AudioBackend* backend = nullptr;
+float music = 1.0f;
+float effects = 1.0f;
 
 // Every live source, so the play counts can be cleared together.
 std::vector<AudioSource*>& sources() {
@@ -19,7 +23,33 @@ std::vector<AudioSource*>& sources() {
 
 }  // namespace
 
-void AudioSource::setBackend(AudioBackend* b) { backend = b; }
+void AudioSource::setBackend(AudioBackend* b) {
+    backend = b;
+    if (!backend) return;
+    backend->setMusicVolume(music);
+    backend->setEffectsVolume(effects);
+}
+
+void AudioSource::setMusicVolume(float volume) {
+    music = std::clamp(volume, 0.0f, 1.0f);
+    if (backend) backend->setMusicVolume(music);
+}
+
+void AudioSource::setEffectsVolume(float volume) {
+    effects = std::clamp(volume, 0.0f, 1.0f);
+    if (backend) backend->setEffectsVolume(effects);
+}
+
+float AudioSource::musicVolume() { return music; }
+
+float AudioSource::effectsVolume() { return effects; }
+
+bool AudioSource::playCue(std::string_view clipName, float volume) {
+    AudioClip* cue = AssetTable::find<AudioClip>(clipName);
+    if (!cue) return false;
+    if (backend) backend->playOnce(*cue, std::clamp(volume, 0.0f, 1.0f));
+    return true;
+}
 
 void AudioSource::clearPlayCounts() {
     for (AudioSource* s : sources()) s->plays = 0;

@@ -1,17 +1,21 @@
 #include "platform/render/SdlAudioBackend.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/render/SoundSynth.h"
+#include "platform/audio/SoundSynth.h"
 #include "platform/runtime/Log.h"
 
 namespace fen {
 
 namespace {
 
-constexpr std::size_t maxVoices = 32;
+constexpr int channelCount = 32;
+
+std::string keyOf(const AudioClip& clip) {
+    return clip.file.empty() ? clip.synth + "#" + std::to_string(clip.length) : "file:" + clip.file;
+}
 
 }  // namespace
 
@@ -20,107 +24,126 @@ SdlAudioBackend::SdlAudioBackend(std::filesystem::path soundsFolder) : folder(st
         Log::warning(std::string("No sound: ") + SDL_GetError());
         return;
     }
-    SDL_AudioSpec wanted{}, got{};
-    wanted.freq = SoundSynth::sampleRate;
-    wanted.format = AUDIO_F32SYS;
-    wanted.channels = 2;
-    wanted.samples = 1024;
-    wanted.callback = &SdlAudioBackend::callback;
-    wanted.userdata = this;
-    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (!device) {
-        Log::warning(std::string("No sound: ") + SDL_GetError());
+    Mix_Init(MIX_INIT_OGG);
+    // No format changes allowed: the mixer converts for the device, and the synthesised chunks are
+    // written in exactly this format.
+    if (Mix_OpenAudioDevice(SoundSynth::sampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        Log::warning(std::string("No sound: ") + Mix_GetError());
+        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    channels = got.channels;
-    SDL_PauseAudioDevice(device, 0);
+    open = true;
+    channels.resize(static_cast<std::size_t>(Mix_AllocateChannels(channelCount)));
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    if (!device) return;
-    SDL_CloseAudioDevice(device);
+    if (!open) return;
+    Mix_HaltChannel(-1);
+    for (auto& [key, sound] : sounds)
+        if (sound->chunk) Mix_FreeChunk(sound->chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-SdlAudioBackend::Samples SdlAudioBackend::readFile(const std::filesystem::path& file) {
-    SDL_AudioSpec spec{};
-    Uint8* data = nullptr;
-    Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &bytes)) {
-        Log::warning("Cannot read the sound " + file.string() + ": " + SDL_GetError());
+Mix_Chunk* SdlAudioBackend::synthesise(const AudioClip& clip, Sound& sound) {
+    std::vector<float> mono = SoundSynth::make(clip.synth, clip.length);
+    if (mono.empty()) {
+        Log::warning("The sound clip " + clip.name + " has no sound");
         return nullptr;
     }
-    SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, SoundSynth::sampleRate);
-    std::vector<float> samples;
-    if (stream && SDL_AudioStreamPut(stream, data, static_cast<int>(bytes)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
-        samples.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(float));
-        SDL_AudioStreamGet(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float)));
+    sound.frames.resize(mono.size() * 2);
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        auto s = static_cast<Sint16>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767.0f));
+        sound.frames[2 * i] = sound.frames[2 * i + 1] = s;
     }
-    if (stream) SDL_FreeAudioStream(stream);
-    SDL_FreeWAV(data);
-    return std::make_shared<const std::vector<float>>(std::move(samples));
+    return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.frames.data()), static_cast<Uint32>(sound.frames.size() * sizeof(Sint16)));
 }
 
-SdlAudioBackend::Samples SdlAudioBackend::samplesOf(const AudioClip& clip) {
-    std::string key = clip.file.empty() ? clip.synth + "#" + std::to_string(clip.length) : "file:" + clip.file;
-    auto it = clips.find(key);
-    if (it != clips.end()) return it->second;
-    Samples samples;
-    if (!clip.file.empty()) samples = readFile(folder / clip.file);
-    if (!samples) samples = std::make_shared<const std::vector<float>>(SoundSynth::make(clip.synth, clip.length));
-    clips.emplace(key, samples);
-    return samples;
+Mix_Chunk* SdlAudioBackend::chunkOf(const AudioClip& clip) {
+    std::string key = keyOf(clip);
+    auto it = sounds.find(key);
+    if (it != sounds.end()) return it->second->chunk;
+    auto sound = std::make_unique<Sound>();
+    if (!clip.file.empty()) {
+        std::filesystem::path file = folder / clip.file;
+        sound->chunk = Mix_LoadWAV(file.c_str());
+        if (!sound->chunk) Log::warning("Cannot read the sound " + file.string() + ": " + Mix_GetError());
+    } else {
+        sound->chunk = synthesise(clip, *sound);
+    }
+    // A clip that cannot be made is remembered as silent, so it warns once.
+    Mix_Chunk* chunk = sound->chunk;
+    sounds.emplace(key, std::move(sound));
+    return chunk;
+}
+
+int SdlAudioBackend::freeChannel() const {
+    int oldest = -1;
+    for (int c = 0; c < static_cast<int>(channels.size()); ++c) {
+        if (!Mix_Playing(c)) return c;
+        const Channel& ch = channels[static_cast<std::size_t>(c)];
+        if (!ch.loop && (oldest < 0 || ch.started < channels[static_cast<std::size_t>(oldest)].started)) oldest = c;
+    }
+    return oldest;
+}
+
+int SdlAudioBackend::start(Mix_Chunk* chunk, const Channel& settings) {
+    int c = freeChannel();
+    if (c < 0) return -1;
+    Mix_HaltChannel(c);
+    channels[static_cast<std::size_t>(c)] = settings;
+    channels[static_cast<std::size_t>(c)].started = ++plays;
+    applyVolume(c);
+    return Mix_PlayChannel(c, chunk, settings.loop ? -1 : 0);
+}
+
+void SdlAudioBackend::applyVolume(int c) {
+    const Channel& ch = channels[static_cast<std::size_t>(c)];
+    float level = ch.volume * (ch.music ? musicVolume : effectsVolume);
+    Mix_Volume(c, static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void SdlAudioBackend::play(const AudioSource& source) {
-    if (!device || !source.clip) return;
-    Samples samples = samplesOf(*source.clip);
-    if (!samples || samples->empty()) return;
-    Voice voice{&source, samples, 0, std::clamp(source.volume, 0.0f, 1.0f), source.loop};
-    SDL_LockAudioDevice(device);
-    // A looping source plays one voice; playing it again restarts it.
-    if (voice.loop) std::erase_if(voices, [&](const Voice& v) { return v.source == &source; });
-    if (voices.size() >= maxVoices) voices.erase(voices.begin());
-    voices.push_back(std::move(voice));
-    SDL_UnlockAudioDevice(device);
+    if (!open || !source.clip) return;
+    Mix_Chunk* chunk = chunkOf(*source.clip);
+    if (!chunk) return;
+    if (source.loop) stop(source);
+    start(chunk, {&source, std::clamp(source.volume, 0.0f, 1.0f), source.clip->music, source.loop, 0});
+}
+
+void SdlAudioBackend::playOnce(const AudioClip& clip, float volume) {
+    if (!open) return;
+    if (Mix_Chunk* chunk = chunkOf(clip)) start(chunk, {nullptr, std::clamp(volume, 0.0f, 1.0f), clip.music, false, 0});
 }
 
 void SdlAudioBackend::stop(const AudioSource& source) {
-    if (!device) return;
-    SDL_LockAudioDevice(device);
-    std::erase_if(voices, [&](const Voice& v) { return v.source == &source; });
-    SDL_UnlockAudioDevice(device);
-}
-
-std::size_t SdlAudioBackend::voiceCount() {
-    if (!device) return 0;
-    SDL_LockAudioDevice(device);
-    std::size_t n = voices.size();
-    SDL_UnlockAudioDevice(device);
-    return n;
-}
-
-void SdlAudioBackend::callback(void* self, Uint8* stream, int length) {
-    auto* backend = static_cast<SdlAudioBackend*>(self);
-    backend->mix(reinterpret_cast<float*>(stream), length / static_cast<int>(sizeof(float)) / backend->channels);
-}
-
-void SdlAudioBackend::mix(float* out, int frames) {
-    std::memset(out, 0, static_cast<std::size_t>(frames) * channels * sizeof(float));
-    for (Voice& v : voices) {
-        const std::vector<float>& s = *v.samples;
-        for (int f = 0; f < frames; ++f) {
-            if (v.position >= s.size()) {
-                if (!v.loop) break;
-                v.position = 0;
-            }
-            float x = s[v.position++] * v.volume;
-            for (int c = 0; c < channels; ++c) out[f * channels + c] += x;
-        }
+    if (!open) return;
+    for (int c = 0; c < static_cast<int>(channels.size()); ++c) {
+        Channel& ch = channels[static_cast<std::size_t>(c)];
+        if (ch.source != &source) continue;
+        Mix_HaltChannel(c);
+        ch.source = nullptr;
     }
-    std::erase_if(voices, [](const Voice& v) { return !v.loop && v.position >= v.samples->size(); });
-    for (int i = 0; i < frames * channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void SdlAudioBackend::setMusicVolume(float volume) {
+    musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    for (int c = 0; c < static_cast<int>(channels.size()); ++c) applyVolume(c);
+}
+
+void SdlAudioBackend::setEffectsVolume(float volume) {
+    effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+    for (int c = 0; c < static_cast<int>(channels.size()); ++c) applyVolume(c);
+}
+
+int SdlAudioBackend::voiceCount() const { return open ? Mix_Playing(-1) : 0; }
+
+int SdlAudioBackend::mixerVolumeOf(const AudioSource& source) const {
+    for (int c = 0; c < static_cast<int>(channels.size()); ++c)
+        if (channels[static_cast<std::size_t>(c)].source == &source && Mix_Playing(c)) return Mix_Volume(c, -1);
+    return -1;
 }
 
 }  // namespace fen

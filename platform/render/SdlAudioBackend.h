@@ -1,11 +1,13 @@
 #pragma once
-// SdlAudioBackend: makes the audio sources audible through SDL audio. Each play starts a voice of
-// the source's clip (made by the synthesiser from its recipe, or read from a WAV file in the sounds
-// folder, once per clip) at the source's volume; looping sources repeat until stopped; a stop ends
-// the source's voices. The mixing runs on SDL's audio thread; the voice list is shared under SDL's
-// device lock. Without an audio device it stays silent and says so once.
+// SdlAudioBackend: makes the audio sources audible through SDL2_mixer. Each clip becomes one mixer
+// chunk, made once (by the synthesiser from its recipe, or read from its WAV or OGG file in the
+// sounds folder); each play takes a mixer channel at the source's volume times the music or the
+// effects volume; looping sources repeat until stopped, and playing one again restarts it; a stop
+// ends the source's channels. When every channel is busy the oldest one-shot gives way. Without an
+// audio device it stays silent and says so once.
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 
 #include <filesystem>
 #include <map>
@@ -17,8 +19,6 @@
 
 namespace fen {
 
-class AudioClip;
-
 class SdlAudioBackend : public AudioBackend {
 public:
     explicit SdlAudioBackend(std::filesystem::path soundsFolder);
@@ -28,31 +28,42 @@ public:
 
     void play(const AudioSource& source) override;
     void stop(const AudioSource& source) override;
+    void playOnce(const AudioClip& clip, float volume) override;
+    void setMusicVolume(float volume) override;
+    void setEffectsVolume(float volume) override;
 
-    bool isOpen() const { return device != 0; }
-    // Voices sounding now (for tests).
-    std::size_t voiceCount();
+    bool isOpen() const { return open; }
+    // Channels sounding now (for tests).
+    int voiceCount() const;
+    // The mixer volume (0..128) a channel playing this source has, or -1 when none does (for tests).
+    int mixerVolumeOf(const AudioSource& source) const;
 
 private:
-    using Samples = std::shared_ptr<const std::vector<float>>;
-    struct Voice {
-        const AudioSource* source;  // a key only; never read on the audio thread
-        Samples samples;
-        std::size_t position;
-        float volume;
-        bool loop;
+    struct Sound {
+        std::vector<Sint16> frames;  // the synthesiser's samples, as the mixer plays them
+        Mix_Chunk* chunk = nullptr;
+    };
+    struct Channel {
+        const AudioSource* source = nullptr;  // a key only
+        float volume = 0.0f;
+        bool music = false;
+        bool loop = false;
+        unsigned long started = 0;
     };
 
-    Samples samplesOf(const AudioClip& clip);
-    Samples readFile(const std::filesystem::path& file);
-    static void callback(void* self, Uint8* stream, int length);
-    void mix(float* out, int frames);
+    Mix_Chunk* chunkOf(const AudioClip& clip);
+    Mix_Chunk* synthesise(const AudioClip& clip, Sound& sound);
+    int start(Mix_Chunk* chunk, const Channel& settings);
+    int freeChannel() const;
+    void applyVolume(int channel);
 
     std::filesystem::path folder;
-    SDL_AudioDeviceID device = 0;
-    int channels = 2;
-    std::map<std::string, Samples> clips;
-    std::vector<Voice> voices;
+    bool open = false;
+    std::map<std::string, std::unique_ptr<Sound>> sounds;
+    std::vector<Channel> channels;
+    unsigned long plays = 0;
+    float musicVolume = 1.0f;
+    float effectsVolume = 1.0f;
 };
 
 }  // namespace fen

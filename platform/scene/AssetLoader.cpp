@@ -6,6 +6,7 @@
 
 #include "platform/core/AssetTable.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundSynth.h"
 #include "platform/core/Material.h"
 #include "platform/scene/JsonFile.h"
 
@@ -30,11 +31,21 @@ std::unique_ptr<Asset> makeMaterial(const nlohmann::json& entry) {
     return material;
 }
 
-std::unique_ptr<Asset> makeClip(const nlohmann::json& entry) {
+// A clip must have a sound of its own: a synthesiser recipe, or a file that is there.
+std::unique_ptr<Asset> makeClip(const nlohmann::json& entry, const std::filesystem::path& soundsFolder) {
     auto clip = std::make_unique<AudioClip>(entry.at("name").get<std::string>());
     clip->synth = entry.value("synth", std::string());
     clip->file = entry.value("file", std::string());
     clip->length = entry.value("length", 1.0f);
+    clip->music = entry.value("music", false);
+    if (!clip->file.empty()) {
+        if (!std::filesystem::is_regular_file(soundsFolder / clip->file))
+            throw std::runtime_error("no sound: assets/sounds/" + clip->file + " is missing");
+    } else if (clip->synth.empty()) {
+        throw std::runtime_error("no sound: the clip names neither a synth recipe nor a file");
+    } else if (!SoundSynth::has(clip->synth)) {
+        throw std::runtime_error("no sound: no synth recipe \"" + clip->synth + "\"");
+    }
     return clip;
 }
 
@@ -86,7 +97,7 @@ std::vector<SceneError> AssetLoader::loadOnce(const std::filesystem::path& asset
     std::vector<SceneError>& problems = slot->second;
     if (!first) return problems;
     makers().try_emplace("Material", makeMaterial);
-    makers().try_emplace("AudioClip", makeClip);
+    makers()["AudioClip"] = [sounds = assetsFolder / "sounds"](const nlohmann::json& entry) { return makeClip(entry, sounds); };
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(assetsFolder / "library", ec))

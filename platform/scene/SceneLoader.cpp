@@ -489,7 +489,10 @@ void SceneLoader::resolve(const std::vector<Pending>& pending, Scene& scene, std
 
 std::vector<SceneError> SceneLoader::checkAll() {
     std::vector<SceneError> errors = AssetLoader::loadOnce(folder);
+    // A scene is not built over a broken asset library (it would only repeat the library's errors).
+    bool assetsLoaded = errors.empty();
     for (std::string_view name : Runtime::buildList) {
+        if (!assetsLoaded) break;
         Scene scratch(Runtime::buildIndexOf(name), std::string(name));
         scratch.beginBuild();
         auto found = build(scratch, std::string(name));

@@ -257,5 +257,25 @@ TEST_F(SceneLoaderTest, HostileLibraryEntriesAreErrorsNamingTheFileAndKind) {
     }
 }
 
+TEST_F(SceneLoaderTest, CheckAllReportsEverySoundClipWithoutASound) {
+    fs::create_directories(folder / "library");
+    fs::create_directories(folder / "sounds");
+    write("sounds/drip.wav", "RIFF");
+    write("library/sounds.json", R"({ "AudioClip": [
+        { "name": "CheckGood", "synth": "bite" },
+        { "name": "CheckFile", "file": "drip.wav" },
+        { "name": "CheckUnknown", "synth": "beep" },
+        { "name": "CheckNothing", "length": 2 },
+        { "name": "CheckMissingFile", "file": "gone.ogg" } ] })");
+    for (const char* scene : {"MainMenu", "Gameplay", "Loading"}) write(std::string("scenes/") + scene + ".json", R"({ "objects": [] })");
+    auto errors = SceneLoader(folder).checkAll();
+    std::string all;
+    for (const auto& e : errors) all += e.format() + "\n";
+    EXPECT_EQ(errors.size(), 3u) << all;
+    for (const char* expected : {"CheckUnknown: no sound: no synth recipe \"beep\"", "CheckNothing: no sound: the clip names neither",
+                                 "CheckMissingFile: no sound: assets/sounds/gone.ogg is missing"})
+        EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
+}
+
 }  // namespace
 }  // namespace fen::test
