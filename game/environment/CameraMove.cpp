@@ -1,5 +1,8 @@
 #include "game/environment/CameraMove.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/GameObject.h"
@@ -11,13 +14,26 @@ namespace fen {
 void CameraMove::update() {
     X += Input::getAxis("Mouse X") * rSpeed;
     Y += Input::getAxis("Mouse Y") * rSpeed;
+    applyAngles();
     Transform& t = transform();
-    // Yaw about the world's up, then pitch about the left axis, so a positive Y looks up.
-    t.setLocalRotation(glm::angleAxis(glm::radians(X), glm::vec3(0.0f, 1.0f, 0.0f)) *
-                       glm::angleAxis(glm::radians(Y), glm::vec3(-1.0f, 0.0f, 0.0f)));
-    float step = mSpeed * Time::deltaTime();
+    float seconds = Time::timeScale() == 0.0f ? Time::unscaledDeltaTime() : Time::deltaTime();
+    float step = mSpeed * seconds;
     t.setPosition(t.position() + t.forward() * step * Input::getAxis("Vertical"));
     t.setPosition(t.position() + t.right() * step * Input::getAxis("Horizontal"));
+}
+
+void CameraMove::lookFrom(const Transform& view) {
+    glm::vec3 forward = view.forward();
+    X = glm::degrees(std::atan2(forward.x, forward.z));
+    Y = glm::degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
+    transform().setPosition(view.position());
+    applyAngles();
+}
+
+// Yaw about the world's up, then pitch about the left axis, so a positive Y looks up.
+void CameraMove::applyAngles() {
+    transform().setLocalRotation(glm::angleAxis(glm::radians(X), glm::vec3(0.0f, 1.0f, 0.0f)) *
+                                 glm::angleAxis(glm::radians(Y), glm::vec3(-1.0f, 0.0f, 0.0f)));
 }
 
 void CameraMove::reflect(Reflection<CameraMove>& r) {

@@ -2,8 +2,10 @@
 // CameraMove: a fly-through camera. Pointer motion ("Mouse X", "Mouse Y") turns it, without limits,
 // so the pitch can pass over the top; the "Horizontal" and "Vertical" axes move it along its own
 // right and forward directions. Independent of the gameplay camera and of the on-screen joystick.
+// While the game is paused it flies on the frame's real time, so the photo mode can use it.
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Transform.h"
 
 namespace fen {
 
@@ -19,7 +21,14 @@ public:
 
     void update() override;
 
+    // Puts the camera at another view's place, looking its way: its yaw and pitch become X and Y
+    // (a roll is dropped, as this camera has none).
+    void lookFrom(const Transform& view);
+
     static void reflect(Reflection<CameraMove>& r);
+
+private:
+    void applyAngles();
 };
 
 }  // namespace fen

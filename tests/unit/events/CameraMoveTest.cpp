@@ -2,6 +2,7 @@
 
 #include "game/environment/CameraMove.h"
 #include "platform/input/Input.h"
+#include "platform/runtime/Time.h"
 #include "tests/unit/events/EventsFixture.h"
 
 namespace fen::test {
@@ -10,6 +11,7 @@ namespace {
 class CameraMoveTest : public EventsFixture {
 protected:
     CameraMove* camera = nullptr;
+    GameObject* other = nullptr;
 
     void SetUp() override {
         EventsFixture::SetUp();
@@ -19,10 +21,12 @@ protected:
             object.transform().setLocalPosition(glm::vec3(1.0f, 2.0f, 3.0f));
             object.transform().setLocalEulerAngles(glm::vec3(0.0f, 45.0f, 0.0f));
             camera = &object.addComponent<CameraMove>();
+            other = &s.createRoot("Gameplay View");
         });
     }
     void TearDown() override {
         Input::reset();
+        Time::setTimeScale(1.0f);
         EventsFixture::TearDown();
     }
     Transform& t() { return camera->transform(); }
@@ -61,6 +65,46 @@ TEST_F(CameraMoveTest, TheAxesMoveItAlongItsOwnForwardAndRight) {
     Input::setAxis("Horizontal", -0.5f);
     frames(64);
     EXPECT_NEAR(glm::distance(t().localPosition(), glm::vec3(-9.0f, 2.0f, 13.0f)), 0.0f, 1e-4f);
+}
+
+TEST_F(CameraMoveTest, PausedItFliesOnRealTimeAndOtherwiseOnGameTime) {
+    struct Case {
+        float timeScale;
+        float expectedZ;  // after half a second of frames at full "Vertical"
+    };
+    const Case cases[] = {{0.0f, 13.0f}, {1.0f, 13.0f}, {0.5f, 8.0f}};
+    for (const Case& c : cases) {
+        t().setPosition(glm::vec3(1.0f, 2.0f, 3.0f));
+        Time::setTimeScale(c.timeScale);
+        Input::setAxis("Vertical", 1.0f);
+        frames(32);
+        Input::setAxis("Vertical", 0.0f);
+        EXPECT_NEAR(t().position().z, c.expectedZ, 1e-4f) << "time scale " << c.timeScale;
+    }
+}
+
+TEST_F(CameraMoveTest, LookingFromAnotherViewTakesItsPlaceAndDirection) {
+    struct Case {
+        glm::vec3 euler;  // the other view's pitch, yaw and roll in degrees
+        float yaw, pitch;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f, 0.0f}, 0.0f, 0.0f},
+        {{20.0f, 90.0f, 0.0f}, 90.0f, -20.0f},   // looking down, to the right
+        {{-35.0f, -135.0f, 10.0f}, -135.0f, 35.0f},  // looking up, rolled
+    };
+    for (const Case& c : cases) {
+        Transform& view = other->transform();
+        view.setPosition(glm::vec3(4.0f, 5.0f, -6.0f));
+        view.setEulerAngles(c.euler);
+        camera->lookFrom(view);
+        EXPECT_NEAR(camera->X, c.yaw, 1e-3f);
+        EXPECT_NEAR(camera->Y, c.pitch, 1e-3f);
+        EXPECT_NEAR(glm::distance(t().position(), view.position()), 0.0f, 1e-5f);
+        EXPECT_NEAR(glm::distance(t().forward(), view.forward()), 0.0f, 1e-5f) << "at once, before a frame runs";
+        frames(1);
+        EXPECT_NEAR(glm::distance(t().forward(), view.forward()), 0.0f, 1e-5f) << "and after its frames";
+    }
 }
 
 }  // namespace
