@@ -7,6 +7,7 @@
 #include "app/console/ScriptContext.h"
 #include "app/console/ScriptError.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/runtime/Log.h"
@@ -156,6 +157,29 @@ Action joystick(LineReader& in) {
     };
 }
 
+// The pad's buttons go by SDL's names, as the pad itself reports them.
+Action pad(LineReader& in) {
+    std::string action = in.keyword({"stick", "press", "release"}, "what the pad does");
+    if (action == "stick") {
+        Shared x = ExpressionParser::expression(in);
+        Shared y = ExpressionParser::expression(in);
+        return [x, y](ScriptContext& c) {
+            Gamepad::setLeftStick({static_cast<float>(ArgumentValues::number(x->evaluate(c), "the stick's x")),
+                                   static_cast<float>(ArgumentValues::number(y->evaluate(c), "the stick's y"))});
+        };
+    }
+    std::string name = in.name("a pad button's name");
+    if (!Gamepad::isKnownButton(name))
+        throw ScriptError("unknown pad button \"" + name +
+                          "\" (south, east, west, north, start, back, leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright)");
+    return [name, action](ScriptContext&) {
+        if (action == "press")
+            Gamepad::press(name);
+        else
+            Gamepad::release(name);
+    };
+}
+
 }  // namespace
 
 void ActionCommands::add(CommandTable::Entries& entries) {
@@ -174,6 +198,7 @@ void ActionCommands::add(CommandTable::Entries& entries) {
     entries["axis"] = axis;
     entries["key"] = key;
     entries["joystick"] = joystick;
+    entries["pad"] = pad;
 }
 
 }  // namespace fen

@@ -1,6 +1,6 @@
 #pragma once
 // ActionCommands: the commands that act on the scene as a player or the engine would: call, set,
-// show, hide, click, teleport, axis, key and joystick.
+// show, hide, click, teleport, axis, key, joystick and pad.
 
 #include "app/console/CommandTable.h"
 

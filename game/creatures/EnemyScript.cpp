@@ -4,6 +4,7 @@
 
 #include "game/creatures/AgainActiveScript.h"
 #include "game/creatures/AudioManager.h"
+#include "game/creatures/PadRumble.h"
 #include "game/daily/DailyQuestScript.h"
 #include "game/gameplay/GameplayHandlerScript.h"
 #include "game/minimap/MinimapMarker.h"
@@ -200,6 +201,7 @@ void EnemyScript::onTriggerEnter(Collider& other) {
         setLifeFill(0.0f);
         damagecall();
     } else if (tag == "Player") {
+        PadRumble::biteLanded();
         damagecall();
     }
 }

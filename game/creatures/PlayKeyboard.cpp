@@ -1,39 +1,50 @@
 #include "game/creatures/PlayKeyboard.h"
 
-#include <string>
-
+#include "game/creatures/PlayBindings.h"
 #include "game/gameplay/GameplayHandlerScript.h"
+#include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Time.h"
 
 namespace fen {
 
-namespace {
-
-void tapOnKey(const char* key, const Ref<Button>& button) {
-    if (button && Input::getKeyDown(key)) button->click();
+void PlayKeyboard::start() {
+    using Device = PlayBindings::Device;
+    auto bind = [this](std::string_view action, const Ref<Button>& button, std::ptrdiff_t skill) {
+        bindings.push_back({PlayBindings::boundTo(Device::Keyboard, action), PlayBindings::boundTo(Device::Pad, action),
+                            button, skill});
+    };
+    bindings.clear();
+    bind("Jump", jumpButton, -1);
+    bind("Run", runButton, -1);
+    bind("Attack", attackButton, -1);
+    bind("Pick", pickButton, -1);
+    bind("Pause", pauseButton, -1);
+    for (std::size_t i = 0; i < skillButtons.size() && i < 5; ++i)
+        bind(PlayBindings::actions[5 + i], skillButtons[i], static_cast<std::ptrdiff_t>(i));
+    resume = bindings[4];
+    resume.button = resumeButton;
 }
 
-}  // namespace
+bool PlayKeyboard::pressed(const Binding& binding) {
+    return binding.button && (Input::getKeyDown(binding.key) || Gamepad::pressedThisFrame(binding.padButton));
+}
 
 void PlayKeyboard::update() {
     if (Time::timeScale() == 0.0f) {
-        tapOnKey("Escape", resumeButton);
+        if (pressed(resume)) resume.button->click();
         return;
     }
-    tapOnKey("J", jumpButton);
-    tapOnKey("R", runButton);
-    tapOnKey("F", attackButton);
-    tapOnKey("E", pickButton);
-    tapOnKey("Escape", pauseButton);
-    for (std::size_t i = 0; i < skillButtons.size(); ++i)
-        if (!isSkillCovered(i)) tapOnKey(std::to_string(i + 1).c_str(), skillButtons[i]);
+    for (const Binding& binding : bindings) {
+        if (binding.skill >= 0 && isSkillCovered(binding.skill)) continue;
+        if (pressed(binding)) binding.button->click();
+    }
 }
 
-bool PlayKeyboard::isSkillCovered(std::size_t index) {
+bool PlayKeyboard::isSkillCovered(std::ptrdiff_t index) {
     const GameplayHandlerScript* game = GameplayHandlerScript::instance;
-    if (!game || index >= game->skillunlocked.size()) return false;
-    const GameObject* cover = game->skillunlocked[index].get();
+    if (!game || static_cast<std::size_t>(index) >= game->skillunlocked.size()) return false;
+    const GameObject* cover = game->skillunlocked[static_cast<std::size_t>(index)].get();
     return cover && cover->activeInHierarchy();
 }
 

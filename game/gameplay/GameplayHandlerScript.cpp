@@ -6,6 +6,7 @@
 
 #include "game/creatures/AudioManager.h"
 #include "game/creatures/BrenvikInput.h"
+#include "game/creatures/PadRumble.h"
 #include "game/gameplay/LevelOpening.h"
 #include "game/gameplay/LevelProgress.h"
 #include "game/gameplay/LevelSetup.h"
@@ -187,6 +188,7 @@ void GameplayHandlerScript::DamageCall(float h) {
     }
     currenthealth -= h;
     showHealth();
+    PadRumble::hurt();
     links.show(DamageEffect, true, "DamageEffect");
     playAttackSound();
     invoke("DamageEffectCall", 0.3f);

@@ -40,4 +40,14 @@ std::string calendarSlotKey(int day)
     return numbered("click", day, "rewrd");
 }
 
+std::string keyBindingKey(std::string_view action)
+{
+    return "KeyFor" + std::string(action);
+}
+
+std::string padBindingKey(std::string_view action)
+{
+    return "PadFor" + std::string(action);
+}
+
 }  // namespace fen

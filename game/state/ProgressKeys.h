@@ -73,6 +73,22 @@ inline constexpr std::string_view MainMenuAnim = "MainMenuAnim";
 inline constexpr std::string_view Tutorial = "Tutorial";
 inline constexpr std::string_view ImageName = "ImageName";
 
+// The desktop player's own settings: volumes 0-100, flags 0/1, the window in screen pixels, the
+// frame cap in frames per second (0: none), the UI scale in percent, the look sensitivity in percent.
+inline constexpr std::string_view MusicVolume = "MusicVolume";
+inline constexpr std::string_view EffectsVolume = "EffectsVolume";
+inline constexpr std::string_view FullScreen = "FullScreen";
+inline constexpr std::string_view WindowWidth = "WindowWidth";
+inline constexpr std::string_view WindowHeight = "WindowHeight";
+inline constexpr std::string_view WindowX = "WindowX";
+inline constexpr std::string_view WindowY = "WindowY";
+inline constexpr std::string_view VSync = "VSync";
+inline constexpr std::string_view FrameCap = "FrameCap";
+inline constexpr std::string_view UiScale = "UiScale";
+inline constexpr std::string_view LookSensitivity = "LookSensitivity";
+inline constexpr std::string_view InvertLook = "InvertLook";
+inline constexpr std::string_view Rumble = "Rumble";
+
 }  // namespace keys
 
 // The numbered keys: a fixed word, the number in plain decimal, and for some a second word.
@@ -86,6 +102,9 @@ std::string skillPriceKey(int index);
 std::string taskCompletedKey(int task);
 // "click" d "rewrd": state of calendar day slot d (1 to 7).
 std::string calendarSlotKey(int day);
+// "KeyFor" action / "PadFor" action: the key or pad button the player gave a play action ("Jump", ...).
+std::string keyBindingKey(std::string_view action);
+std::string padBindingKey(std::string_view action);
 
 // The value every reader uses while a key is absent; together they make a new player.
 namespace defaults {
@@ -146,6 +165,17 @@ inline constexpr int Quality = 1;
 inline constexpr int Sound = 0;
 inline constexpr int MainMenuAnim = 0;
 inline constexpr int ImageName = 0;
+
+inline constexpr int MusicVolume = 80;
+inline constexpr int EffectsVolume = 80;
+inline constexpr int FullScreen = 0;
+// Absent window size and place: the window opens at its usual size, centred.
+inline constexpr int VSync = 1;
+inline constexpr int FrameCap = 0;
+inline constexpr int UiScale = 100;
+inline constexpr int LookSensitivity = 100;
+inline constexpr int InvertLook = 0;
+inline constexpr int Rumble = 1;
 
 }  // namespace defaults
 

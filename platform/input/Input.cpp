@@ -6,8 +6,10 @@
 #include <optional>
 
 #include "platform/input/ButtonState.h"
+#include "platform/input/Gamepad.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/input/VirtualButtons.h"
+#include "platform/runtime/Time.h"
 
 namespace fen {
 
@@ -20,10 +22,15 @@ constexpr std::array<std::string_view, 46> keyNames{
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 constexpr std::array<std::string_view, 4> axisNames{"Horizontal", "Vertical", "Mouse X", "Mouse Y"};
-enum AxisIndex : std::size_t { HorizontalAxis, VerticalAxis };
+enum AxisIndex : std::size_t { HorizontalAxis, VerticalAxis, LookXAxis, LookYAxis };
+// A full right stick turns the look this many axis units per second (the rig's 3 degrees per unit
+// makes that half a turn a second).
+constexpr float stickLookPerSecond = 60.0f;
 
 std::array<ButtonState, keyNames.size()> keyStates;
 std::array<float, axisNames.size()> heldAxes{};
+float lookSensitivity = 1.0f;
+bool invertLook = false;
 
 template <std::size_t N>
 std::optional<std::size_t> indexOf(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -51,13 +58,19 @@ float keyPair(std::string_view negative, std::string_view negativeAlt, std::stri
     return value;
 }
 
+float lookAxis(std::size_t index, float pointer) {
+    glm::vec2 stick = Gamepad::rightStick() * stickLookPerSecond * Time::unscaledDeltaTime();
+    float value = (pointer + (index == LookXAxis ? stick.x : stick.y)) * lookSensitivity;
+    return index == LookYAxis && invertLook ? -value : value;
+}
+
 }  // namespace
 
 float Input::getAxis(std::string_view name) {
     auto index = indexOf(axisNames, name);
     if (!index) return 0.0f;
     float value = heldAxes[*index];
-    if (*index != HorizontalAxis && *index != VerticalAxis) return value;
+    if (*index == LookXAxis || *index == LookYAxis) return lookAxis(*index, value);
     const OnScreenJoystick* stick = OnScreenJoystick::firstActive();
     if (*index == HorizontalAxis) {
         value += keyPair("A", "Left", "D", "Right");
@@ -77,6 +90,10 @@ bool Input::setAxis(std::string_view name, float value) {
 }
 
 bool Input::isKnownAxis(std::string_view name) { return indexOf(axisNames, name).has_value(); }
+
+void Input::setLookSensitivity(float factor) { lookSensitivity = factor; }
+
+void Input::setInvertLook(bool inverted) { invertLook = inverted; }
 
 bool Input::getKey(std::string_view name) { return held(name); }
 
@@ -113,12 +130,16 @@ bool Input::tapKey(std::string_view name) {
 void Input::beginFrame() {
     for (auto& state : keyStates) state.beginFrame();
     VirtualButtons::beginFrame();
+    Gamepad::beginFrame();
 }
 
 void Input::reset() {
     keyStates.fill(ButtonState{});
     heldAxes.fill(0.0f);
+    lookSensitivity = 1.0f;
+    invertLook = false;
     VirtualButtons::reset();
+    Gamepad::reset();
 }
 
 }  // namespace fen

@@ -5,7 +5,9 @@
 // (the window's pointer, the console's `axis`). "Horizontal" and "Vertical" add the keyboard (A/D or
 // Left/Right; S/W or Down/Up, each pair giving -1, 0 or +1) and the first live on-screen joystick's
 // stick, and the sum is clamped to -1..1. The joystick is read when the axis is, so a drag is seen at
-// once; keys go through the frame's state like every key read.
+// once; keys go through the frame's state like every key read. "Mouse X" and "Mouse Y" add the
+// pad's right stick (turned into a per-frame motion, as the pointer gives), and both are scaled by
+// the player's look sensitivity; "Mouse Y" is negated when the player inverts the look.
 //
 // Keys, by name: "Space", "Escape", "Return", "Tab", "LeftShift", "Left", "Right", "Up", "Down",
 // "F12", "A".."Z", "0".."9". Presses and releases requested between frames take effect at the next
@@ -23,6 +25,9 @@ public:
     // Holds the axis at `value` until changed; false (and nothing held) for an unknown axis.
     static bool setAxis(std::string_view name, float value);
     static bool isKnownAxis(std::string_view name);
+    // The player's camera settings: a factor on the look axes, and whether up and down swap.
+    static void setLookSensitivity(float factor);
+    static void setInvertLook(bool inverted);
 
     static bool getKey(std::string_view name);
     static bool getKeyDown(std::string_view name);
@@ -36,9 +41,10 @@ public:
     static bool tapKey(std::string_view name);
 
     // Called by the runtime at the start of each frame, before any update: applies the requested key
-    // changes and computes the edges, of the keys and of the virtual buttons.
+    // changes and computes the edges, of the keys, the virtual buttons and the pad.
     static void beginFrame();
-    // Every key and button released, every axis at 0, no edges (the console calls it per script).
+    // Every key, button and pad released, every axis at 0, the look settings back to their defaults,
+    // no edges (the console calls it per script).
     static void reset();
 };
 

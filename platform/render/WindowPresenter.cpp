@@ -28,7 +28,9 @@ bool WindowPresenter::pollEvents(bool takeInput) {
             overlay.press(glm::vec2(e.button.x, e.button.y) * toPixels))
             continue;
         if (e.type == SDL_FINGERDOWN && overlay.press(glm::vec2(e.tfinger.x, e.tfinger.y) * windowSize * toPixels)) continue;
-        if (takeInput) input.handle(e, ui.hitRegions(), toPixels, windowSize);
+        if (!takeInput) continue;
+        input.handle(e, ui.hitRegions(), toPixels, windowSize);
+        pads.handle(e);
     }
     input.beginFrame(takeInput);
     return open;

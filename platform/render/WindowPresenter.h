@@ -14,6 +14,7 @@
 #include "platform/render/AdOverlay.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/FrameTarget.h"
+#include "platform/render/GamepadInput.h"
 #include "platform/render/RadarView.h"
 #include "platform/render/SceneSnapshot.h"
 #include "platform/render/ScreenInput.h"
@@ -67,6 +68,7 @@ private:
     UiRenderer ui;
     AdOverlay overlay;
     ScreenInput input;
+    GamepadInput pads;
     SceneSnapshot snapshot;
     ViewCamera camera;
     FrameTarget frame;

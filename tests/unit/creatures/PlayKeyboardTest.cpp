@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game/creatures/PlayBindings.h"
 #include "game/gameplay/GameplayHandlerScript.h"
+#include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "tests/unit/runtime/StoreFixture.h"
 
@@ -64,6 +66,24 @@ protected:
         Probe::journal.clear();
         Input::tapKey(key);
         frames(2);
+        return clicks();
+    }
+    // Presses and releases a pad button and returns which buttons were clicked.
+    std::vector<std::string> press(const char* button) {
+        Probe::journal.clear();
+        Gamepad::press(button);
+        frames(1);
+        Gamepad::release(button);
+        frames(1);
+        return clicks();
+    }
+    // The bindings are read when the play screen starts, as a new level does.
+    void restartKeyboard() {
+        keyboard->setEnabled(false);
+        keyboard->start();
+        keyboard->setEnabled(true);
+    }
+    std::vector<std::string> clicks() const {
         std::vector<std::string> clicked;
         for (const auto& line : Probe::journal)
             if (line.starts_with("click Say ")) clicked.push_back(line.substr(10));
@@ -109,8 +129,38 @@ TEST_F(PlayKeyboardTest, EscapeOpensThePauseAndClosesIt) {
     EXPECT_EQ(tap("Escape"), Clicks{"Pause"}) << "playing";
     Time::setTimeScale(0.0f);
     EXPECT_EQ(tap("Escape"), Clicks{"Resume"}) << "paused";
+    EXPECT_EQ(press("start"), Clicks{"Resume"}) << "paused, on the pad";
     buttons["Resume"]->gameObject().setActive(false);
     EXPECT_EQ(tap("Escape"), Clicks{}) << "paused with no pause dialog showing";
+}
+
+TEST_F(PlayKeyboardTest, EachPadButtonTapsItsButtonOnce) {
+    struct Case {
+        const char* padButton;
+        const char* button;
+    };
+    for (const Case& c : {Case{"south", "Jump"}, Case{"east", "Run"}, Case{"west", "Attack"}, Case{"north", "Pick"},
+                          Case{"start", "Pause"}, Case{"leftshoulder", "Skill1"}, Case{"rightshoulder", "Skill2"},
+                          Case{"dpleft", "Skill3"}, Case{"dpup", "Skill4"}, Case{"dpright", "Skill5"}})
+        EXPECT_EQ(press(c.padButton), Clicks{c.button}) << c.padButton;
+    EXPECT_EQ(press("dpdown"), Clicks{});
+    covers[1]->setActive(true);
+    EXPECT_EQ(press("rightshoulder"), Clicks{}) << "skill 2 locked";
+}
+
+TEST_F(PlayKeyboardTest, ARebindingTakesEffectWhenPlayStartsAndAClashSwaps) {
+    ASSERT_TRUE(PlayBindings::rebind(PlayBindings::Device::Keyboard, "Jump", "F"));
+    ASSERT_TRUE(PlayBindings::rebind(PlayBindings::Device::Pad, "Attack", "south"));
+    EXPECT_EQ(tap("J"), Clicks{"Jump"}) << "read at start only, so the old keys hold until then";
+    restartKeyboard();
+    EXPECT_EQ(tap("F"), Clicks{"Jump"});
+    EXPECT_EQ(tap("J"), Clicks{"Attack"}) << "attack took jump's old key";
+    EXPECT_EQ(press("south"), Clicks{"Attack"});
+    EXPECT_EQ(press("west"), Clicks{"Jump"});
+    PlayBindings::resetToDefaults();
+    restartKeyboard();
+    EXPECT_EQ(tap("J"), Clicks{"Jump"});
+    EXPECT_EQ(press("west"), Clicks{"Attack"});
 }
 
 }  // namespace
