@@ -33,6 +33,8 @@ const char* CommandLine::usage() {
            "  --seconds S          stop a headless run after S seconds of game time (as fast as it can)\n"
            "  --script FILE        run a scenario script (repeatable); the console guide is docs/console.md\n"
            "  --check-scenes       load every scene and prefab and report every error\n"
+           "  --export-save FILE   write the player's progress to FILE (a copy for another machine)\n"
+           "  --import-save FILE   replace the progress with the save in FILE (the old one is kept)\n"
            "  --data-dir DIR       keep the store and the analytics log in DIR\n"
            "  --dt S               fixed frame step in seconds (default 1/60, scripts 1/64)\n"
            "  --window             run the scripts in a window (--width, --height set its size)\n"
@@ -85,6 +87,11 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             if (!file) return "fenhollow: --script needs a file";
             line.scripts.emplace_back(*file);
             problem = choose(Mode::Scripts, arg);
+        } else if (arg == "--export-save" || arg == "--import-save") {
+            auto file = value();
+            if (!file || file->empty()) return "fenhollow: " + arg + " needs a file";
+            line.saveFile = *file;
+            problem = choose(arg == "--export-save" ? Mode::ExportSave : Mode::ImportSave, arg);
         } else if (arg == "--data-dir") {
             auto dir = value();
             if (!dir || dir->empty()) return "fenhollow: --data-dir needs a folder";

@@ -10,13 +10,15 @@
 namespace fen {
 
 struct CommandLine {
-    enum class Mode { Play, Headless, Scripts, CheckScenes, Help, Version };
+    enum class Mode { Play, Headless, Scripts, CheckScenes, ExportSave, ImportSave, Help, Version };
 
     Mode mode = Mode::Play;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> dataDir;
     std::optional<double> dt;
     std::vector<std::filesystem::path> scripts;
+    // The file of --export-save or --import-save.
+    std::filesystem::path saveFile;
     bool window = false;
     int width = 1280;
     int height = 720;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveBackup.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 #include "platform/services/Services.h"
@@ -19,6 +20,7 @@ GameSession::GameSession(const Options& options)
     : store(PrefsStore::open(options.dataFolder, std::cerr)), loader(assetsFolder()) {
     Log::setEcho(options.echoLog);
     Log::setRecording(options.recordLog);
+    keepBackup(options.dataFolder);
     Prefs::use(store.get());
     Services::analytics().setErrorSink([](std::string line) { Log::error(line); });
     Services::analytics().setOutputFile(options.dataFolder / "analytics.jsonl");
@@ -55,6 +57,15 @@ GameSession::~GameSession() {
     Services::analytics().flush();
     commitStore();
     Prefs::use(nullptr);
+}
+
+// Before the first write of the run: a bad run can always be undone to how it started.
+void GameSession::keepBackup(const std::filesystem::path& folder) {
+    try {
+        SaveBackup::keep(folder, SaveBackup::atStart);
+    } catch (const std::exception& e) {
+        Log::warning(std::string("No backup of the preferences could be kept: ") + e.what());
+    }
 }
 
 void GameSession::commitStore() {

@@ -21,7 +21,8 @@ public:
         bool recordLog = false;
     };
 
-    // Opens the store (throws StoreFolderError when the folder is unusable) and makes the runtime current.
+    // Opens the store (throws StoreFolderError when the folder is unusable), keeps a backup of it, and
+    // makes the runtime current.
     explicit GameSession(const Options& options);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -40,6 +41,7 @@ public:
 
 private:
     void commitStore();
+    static void keepBackup(const std::filesystem::path& folder);
 
     std::unique_ptr<PrefsStore> store;
     SceneLoader loader;

@@ -11,6 +11,7 @@
 #include "app/window/ScriptWindow.h"
 #include "app/window/WindowRunner.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/SaveTransfer.h"
 #include "platform/prefs/StoreFolderError.h"
 
 namespace {
@@ -36,6 +37,20 @@ int runScriptsOf(const fen::CommandLine& line) {
     return runScripts(line.scripts, options, std::cout);
 }
 
+// A refusal is one line and exit 2, with nothing changed.
+int transferSave(const fen::CommandLine& line) {
+    using namespace fen;
+    std::filesystem::path folder = resolveDataFolder(line.dataDir);
+    SaveTransfer::Outcome outcome = line.mode == CommandLine::Mode::ExportSave ? SaveTransfer::exportTo(folder, line.saveFile)
+                                                                                : SaveTransfer::importFrom(folder, line.saveFile);
+    if (!outcome.done) {
+        std::cerr << "fenhollow: " << outcome.line << '\n';
+        return 2;
+    }
+    std::cout << outcome.line << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +67,8 @@ int main(int argc, char** argv) {
             case CommandLine::Mode::Version: std::cout << "fenhollow " FENHOLLOW_VERSION "\n"; return 0;
             case CommandLine::Mode::CheckScenes: return SceneCheck::run(GameSession::assetsFolder(), std::cout);
             case CommandLine::Mode::Scripts: return runScriptsOf(line);
+            case CommandLine::Mode::ExportSave:
+            case CommandLine::Mode::ImportSave: return transferSave(line);
             case CommandLine::Mode::Play:
                 if (WindowRunner::displayAvailable())
                     return WindowRunner::run(

@@ -15,6 +15,7 @@
 #include "platform/prefs/DamagedFile.h"
 #include "platform/prefs/SqliteConnection.h"
 #include "platform/prefs/SqliteError.h"
+#include "platform/prefs/StoreFormat.h"
 
 namespace fen {
 
@@ -105,6 +106,7 @@ PrefsStore::Database::Database(const std::filesystem::path& file) : connection(f
     connection.execute(
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
         "kind TEXT NOT NULL CHECK (kind = 'int' OR kind = 'float' OR kind = 'string'), value) WITHOUT ROWID");
+    StoreFormat::stamp(connection);
     begin = connection.prepare("BEGIN");
     commit = connection.prepare("COMMIT");
     rollback = connection.prepare("ROLLBACK");

@@ -38,4 +38,13 @@ void SqliteConnection::setCheckpointOnClose(bool checkpoint)
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr);
 }
 
+void SqliteConnection::copyInto(SqliteConnection& destination)
+{
+    sqlite3_backup* copy = sqlite3_backup_init(destination.database, "main", database, "main");
+    if (!copy) throw SqliteError(sqlite3_errcode(destination.database) & 0xff, sqlite3_errmsg(destination.database));
+    sqlite3_backup_step(copy, -1);
+    const int result = sqlite3_backup_finish(copy);
+    if (result != SQLITE_OK) throw SqliteError(result & 0xff, sqlite3_errmsg(destination.database));
+}
+
 }  // namespace fen

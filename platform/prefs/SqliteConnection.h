@@ -23,6 +23,10 @@ public:
     SqliteStatement prepare(const char* sql);
     // While off, closing leaves the file as it is instead of folding the write-ahead log into it.
     void setCheckpointOnClose(bool checkpoint);
+    // Replaces the whole content of `destination` with this database's, page by page through
+    // SQLite's online backup, in one write of the destination: it holds the old content or the new,
+    // never a mix. Throws SqliteError.
+    void copyInto(SqliteConnection& destination);
 
 private:
     sqlite3* database = nullptr;

@@ -30,6 +30,10 @@ TEST(CommandLine, ModesAndTheirOptions) {
     EXPECT_TRUE(window.fullscreen && window.mute);
     EXPECT_FALSE(window.allAds);
     EXPECT_TRUE(parsed({"--ads", "all"}).allAds);
+    CommandLine exporting = parsed({"--export-save", "my save.fen", "--data-dir", "/tmp/x"});
+    EXPECT_EQ(exporting.mode, CommandLine::Mode::ExportSave);
+    EXPECT_EQ(exporting.saveFile, std::filesystem::path("my save.fen"));
+    EXPECT_EQ(parsed({"--import-save", "in.fen"}).mode, CommandLine::Mode::ImportSave);
 }
 
 TEST(CommandLine, BadArgumentsGetOneLineNamingThem) {
@@ -44,7 +48,9 @@ TEST(CommandLine, BadArgumentsGetOneLineNamingThem) {
                           Case{{"--script", "a.scn", "--width", "800"}, "--width"},
                           Case{{"--script", "a.scn", "--window", "--mute"}, "--mute"}, Case{{"--ads"}, "--ads"},
                           Case{{"--ads", "banner"}, "--ads"}, Case{{"--headless", "--ads", "all"}, "--ads"},
-                          Case{{"--script", "a.scn", "--window", "--ads", "all"}, "--ads"}}) {
+                          Case{{"--script", "a.scn", "--window", "--ads", "all"}, "--ads"},
+                          Case{{"--export-save"}, "--export-save"}, Case{{"--import-save", ""}, "--import-save"},
+                          Case{{"--export-save", "a", "--import-save", "b"}, "--import-save"}}) {
         auto result = CommandLine::parse(c.args);
         ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.named;
         const std::string& message = std::get<std::string>(result);
