@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/GroundAudit.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace fen {
@@ -12,7 +13,13 @@ int SceneCheck::run(const std::filesystem::path& assetsFolder, std::ostream& out
     for (const auto& error : errors) out << error.format() << '\n';
     out << (errors.empty() ? "scenes and prefabs: no errors" : "scenes and prefabs: " + std::to_string(errors.size()) + " errors")
         << '\n';
-    return errors.empty() ? 0 : 1;
+    if (!errors.empty()) return 1;
+    auto offGround = GroundAudit::run();
+    for (const auto& finding : offGround) out << finding.format() << '\n';
+    out << (offGround.empty() ? "ground: everything stands on it"
+                              : "ground: " + std::to_string(offGround.size()) + " objects off it")
+        << '\n';
+    return offGround.empty() ? 0 : 1;
 }
 
 }  // namespace fen

@@ -1,30 +1,35 @@
 #pragma once
-// Terrain: the relief of an environment, known to everything that walks (the animal controller,
-// navigation agents) through the ground's height field. Every child of the terrain's object is a
-// hill: the upper half of the ellipsoid its transform makes of a sphere of diameter 1 (a hill is
-// drawn with the "sphere" mesh, so what is seen is what is walked on); rotations are not taken into
-// account. Between hills the ground is flat at height 0.
+// Terrain: the ground of an environment, known to everything that walks (the animal controller,
+// navigation agents) and to the renderer through the ground's height field (TerrainShape gives its
+// form). Every child of the terrain's object is a hill rising out of the ground: its x and z scale
+// are the width of its foot, its y scale twice its height (as the upper half of a sphere of
+// diameter 1 would stand); rotations are not taken into account. Every "water" surface of the
+// environment gets a bed under it.
 //
-// The height field is installed when the terrain becomes live (its environment shown at level
-// start) from the hills as they are then, and taken away when it stops being live.
-
-#include <vector>
+// When the terrain becomes live (its environment shown at level start) it installs the field from
+// the hills and water as they are then, and plants the environment's other objects (trees, rocks,
+// bushes) on the ground; the field is taken away when it stops being live.
 
 #include <glm/glm.hpp>
 
+#include "game/environment/TerrainShape.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace fen {
 
 class Terrain : public Component {
 public:
-    struct Hill {
-        glm::vec3 centre;
-        glm::vec3 halfSize;
-    };
+    // The plain the levels stand on, in world x and z.
+    glm::vec2 playAreaMin{0.0f};
+    glm::vec2 playAreaMax{0.0f};
+    float shoreWidth = 40.0f;
+    float roughness = 6.0f;
+    float rangeDistance = 320.0f;
+    float rangeHeight = 90.0f;
+    int seed = 1;
 
-    // The ground height at (x, z) over `hills`: the highest hill there, or 0.
-    static float heightOver(const std::vector<Hill>& hills, float x, float z);
+    // The shape of the ground as the scene describes it now.
+    TerrainShape shape() const;
 
     void onEnable() override;
     void onDisable() override;
@@ -32,6 +37,8 @@ public:
     static void reflect(Reflection<Terrain>& r);
 
 private:
+    void plantProps(GameObject& object, const TerrainShape& ground) const;
+
     // The terrain whose field the ground holds, so that another one's leaving keeps it.
     static inline const Terrain* installed = nullptr;
 };

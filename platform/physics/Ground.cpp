@@ -30,7 +30,10 @@ float sample(const Ground::Grid& grid, float x, float z) {
 
 float Ground::heightAt(float x, float z) { return height ? height(x, z) : 0.0f; }
 
-void Ground::setHeightField(HeightFunction field) { height = std::move(field); }
+void Ground::setHeightField(HeightFunction field) {
+    height = std::move(field);
+    ++changes;
+}
 
 void Ground::setHeightField(Grid grid) {
     bool sized = grid.columns > 0 && grid.rows > 0 &&
@@ -44,8 +47,12 @@ void Ground::setHeightField(Grid grid) {
     // Shared so that copying the function (std::function copies its target) never copies the samples.
     auto shared = std::make_shared<const Grid>(std::move(grid));
     height = [shared](float x, float z) { return sample(*shared, x, z); };
+    ++changes;
 }
 
-void Ground::reset() { height = nullptr; }
+void Ground::reset() {
+    height = nullptr;
+    ++changes;
+}
 
 }  // namespace fen

@@ -12,6 +12,9 @@ class Ground {
 public:
     using HeightFunction = std::function<float(float x, float z)>;
 
+    // The ground runs this far from the origin along x and z, well past every horizon.
+    static constexpr float extent = 4096.0f;
+
     // Heights sampled on a regular grid: `heights[row * columns + column]` is the height at
     // (originX + column × cellSize, originZ + row × cellSize). Between samples the height is
     // interpolated; outside the grid the nearest edge holds.
@@ -33,9 +36,13 @@ public:
     static void setHeightField(Grid grid);
     // Back to flat ground at 0.
     static void reset();
+    // Changes whenever the field is installed or reset, so that what is built from it (the drawn
+    // ground) knows when to build again.
+    static unsigned version() { return changes; }
 
 private:
     static inline HeightFunction height;
+    static inline unsigned changes = 0;
 };
 
 }  // namespace fen

@@ -119,10 +119,15 @@ WorldRenderer::Lighting WorldRenderer::light(const SceneSnapshot& scene) {
 void WorldRenderer::cull(const SceneSnapshot& scene, const ViewCamera& camera, const QualityProfile& quality) {
     visible.clear();
     seeThrough.clear();
+    ground = nullptr;
     auto planes = frustumPlanes(camera.projection * camera.view);
     const std::vector<float>* layers = scene.camera ? &scene.camera->layerCullDistances() : nullptr;
     for (std::size_t i = 0; i < scene.items.size(); ++i) {
         const DrawItem& item = scene.items[i];
+        if (item.renderer->mesh == "terrain") {
+            ground = item.renderer;
+            continue;
+        }
         const GpuModel& model = models.get(item.renderer->mesh);
         glm::vec3 centre(item.world * glm::vec4(glm::vec3(model.bounds), 1.0f));
         float scale = std::max({glm::length(glm::vec3(item.world[0])), glm::length(glm::vec3(item.world[1])),
@@ -162,7 +167,9 @@ void WorldRenderer::draw(const SceneSnapshot& scene, const ViewCamera& camera, g
     glClearColor(l.horizon.r, l.horizon.g, l.horizon.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawSky(camera, l, time);
-    drawMeshes(scene, camera, l, quality, time);
+    prepareLit(camera, l, quality);
+    drawGround(camera);
+    drawMeshes(scene, time);
     drawWeather(scene, camera, quality, time);
 }
 
@@ -236,8 +243,7 @@ void WorldRenderer::drawShadowMap(const SceneSnapshot& scene, const ViewCamera& 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
-void WorldRenderer::drawMeshes(const SceneSnapshot& scene, const ViewCamera& camera, const Lighting& l, const QualityProfile& q,
-                               float time) {
+void WorldRenderer::prepareLit(const ViewCamera& camera, const Lighting& l, const QualityProfile& q) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -251,8 +257,9 @@ void WorldRenderer::drawMeshes(const SceneSnapshot& scene, const ViewCamera& cam
     lit->set("uAmbientSky", l.ambientSky);
     lit->set("uAmbientGround", l.ambientGround);
     lit->set("uFogColor", l.horizon);
+    // Whatever is drawn fades fully into the horizon by the draw distance, where it stops being drawn.
     float far = camera.farPlane * q.drawDistance;
-    lit->set("uFogRange", glm::vec2(far * 0.45f, far));
+    lit->set("uFogRange", glm::vec2(far * 0.3f, far));
     lit->set("uCameraPosition", camera.position);
     lit->set("uShadows", q.shadowMapSize > 0 ? 1 : 0);
     lit->set("uShadowMatrix", shadowMatrix);
@@ -262,6 +269,25 @@ void WorldRenderer::drawMeshes(const SceneSnapshot& scene, const ViewCamera& cam
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, q.shadowMapSize > 0 ? shadowTexture : 0);
     glActiveTexture(GL_TEXTURE0);
+}
+
+void WorldRenderer::drawGround(const ViewCamera& camera) {
+    if (!ground) return;
+    const Material* material = ground->material.get();
+    auto palette = TerrainRenderer::Palette::forMaterial(material ? material->name : std::string(),
+                                                         material ? rgb(material->color) : glm::vec3(0.36f, 0.52f, 0.26f));
+    const auto& patches = terrain.select(camera.position, camera.projection * camera.view, camera.farPlane, palette);
+    lit->set("uModel", glm::mat4(1.0f));
+    lit->set("uNormalMatrix", glm::mat4(1.0f));
+    lit->set("uTint", glm::vec3(1.0f));
+    lit->set("uAlpha", 1.0f);
+    lit->set("uTextured", 1);
+    lit->set("uTextureOffset", glm::vec2(0.0f));
+    glBindTexture(GL_TEXTURE_2D, textures.get(palette.detailTexture));
+    for (const GpuMesh* mesh : patches) mesh->draw();
+}
+
+void WorldRenderer::drawMeshes(const SceneSnapshot& scene, float time) {
     drawn = 0;
     const Renderer* lastRenderer = nullptr;
     auto drawPart = [&](const DrawItem& item, const GpuModel& model, const GpuPart& part, const glm::mat4& m) {

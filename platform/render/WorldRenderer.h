@@ -1,8 +1,8 @@
 #pragma once
 // WorldRenderer: draws the 3D world of a snapshot into the bound framebuffer: the sky (day, storm or
-// night from the sky material's name, tinted by its colour, brightened by lightning), the meshes lit
-// by the sun with fog towards the draw distance, shadows at the higher quality levels, and rain or
-// snow around the camera. Culling: the camera's far plane and per-layer distances scaled by the
+// night from the sky material's name, tinted by its colour, brightened by lightning), the ground out
+// to the far plane, the meshes lit by the sun with fog that turns into the sky's horizon colour at
+// the draw distance, shadows at the higher quality levels, and rain or snow around the camera. Culling: the camera's far plane and per-layer distances scaled by the
 // quality level, and a view-cone test per model. Nothing in the scene is changed.
 
 #include <memory>
@@ -12,11 +12,13 @@
 #include "platform/render/ModelLibrary.h"
 #include "platform/render/QualityProfile.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/TerrainRenderer.h"
 #include "platform/render/TextureLibrary.h"
 #include "platform/render/ViewCamera.h"
 
 namespace fen {
 
+class Renderer;
 struct SceneSnapshot;
 
 class WorldRenderer {
@@ -42,8 +44,11 @@ private:
     Lighting light(const SceneSnapshot& scene);
     void cull(const SceneSnapshot& scene, const ViewCamera& camera, const QualityProfile& quality);
     void drawSky(const ViewCamera& camera, const Lighting& l, float time);
+    // The lit program's lights, fog and shadow map for this frame.
+    void prepareLit(const ViewCamera& camera, const Lighting& l, const QualityProfile& q);
+    void drawGround(const ViewCamera& camera);
     void drawShadowMap(const SceneSnapshot& scene, const ViewCamera& camera, const Lighting& l, const QualityProfile& q, float time);
-    void drawMeshes(const SceneSnapshot& scene, const ViewCamera& camera, const Lighting& l, const QualityProfile& q, float time);
+    void drawMeshes(const SceneSnapshot& scene, float time);
     void drawWeather(const SceneSnapshot& scene, const ViewCamera& camera, const QualityProfile& q, float time);
     void ensureShadowMap(int size);
     // Visits every part of the listed items (indices into the snapshot's items), posed.
@@ -52,6 +57,9 @@ private:
 
     ModelLibrary models;
     TextureLibrary textures;
+    TerrainRenderer terrain;
+    // The scene's ground (the renderer with the "terrain" mesh), drawn from the ground's height field.
+    const Renderer* ground = nullptr;
     std::unique_ptr<ShaderProgram> lit, depth, sky, particles;
     unsigned emptyVao = 0;
     unsigned particleVao = 0, particleBuffer = 0;

@@ -120,7 +120,6 @@ void main() {
     vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
     float up = clamp(dir.y, 0.0, 1.0);
     vec3 sky = mix(uHorizon, uZenith, pow(up, 0.6));
-    if (dir.y < 0.0) sky = mix(uHorizon, uHorizon * 0.6, clamp(-dir.y * 3.0, 0.0, 1.0));
     if (uKind == 0) {
         float sun = max(dot(dir, -uSunDirection), 0.0);
         sky += uSunColor * (pow(sun, 600.0) * 2.0 + pow(sun, 12.0) * 0.25);
