@@ -1,11 +1,12 @@
 #include "app/window/ScriptWindow.h"
 
+#include "app/GameSession.h"
 #include "platform/render/WindowPresenter.h"
 
 namespace fen {
 
 ScriptWindow::ScriptWindow(int width, int height)
-    : presenter(std::make_unique<WindowPresenter>(WindowPresenter::Options{width, height, false})) {
+    : presenter(std::make_unique<WindowPresenter>(WindowPresenter::Options{width, height, false, GameSession::assetsFolder() / "ui"})) {
     presenter->setRadar(&radar);
 }
 

@@ -67,7 +67,7 @@ int WindowRunner::run(const WindowOptions& options) {
     GameSession session({options.dataFolder, true, false});
     std::unique_ptr<WindowPresenter> presenter;
     try {
-        presenter = std::make_unique<WindowPresenter>(WindowPresenter::Options{options.width, options.height, options.fullscreen});
+        presenter = std::make_unique<WindowPresenter>(WindowPresenter::Options{options.width, options.height, options.fullscreen, GameSession::assetsFolder() / "ui"});
     } catch (const std::exception& e) {
         std::cerr << "fenhollow: " << e.what() << '\n';
         return 1;

@@ -18,6 +18,7 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ModalDialog.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -37,6 +38,7 @@ void registerEngineTypes() {
     ComponentRegistry::add<Button>("Button");
     ComponentRegistry::add<InputField>("InputField");
     ComponentRegistry::add<EventTrigger>("EventTrigger");
+    ComponentRegistry::add<ModalDialog>("ModalDialog");
     ComponentRegistry::add<Animator>("Animator");
     ComponentRegistry::add<AudioSource>("AudioSource");
     ComponentRegistry::add<Light>("Light");

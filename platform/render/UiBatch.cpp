@@ -43,6 +43,10 @@ in vec3 vShape;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
+    if (vShape.y > 2.5) {
+        fragColor = texture(uTexture, vUv) * vColor;
+        return;
+    }
     if (vShape.y > 0.5 && vShape.y < 1.5) {
         fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
         return;
@@ -51,7 +55,7 @@ void main() {
     vec2 q = abs(vLocal) - vHalf + vec2(r);
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
     float inside = clamp(0.5 - d, 0.0, 1.0);
-    if (vShape.y > 0.5) {
+    if (vShape.y > 1.5) {
         float ring = inside * clamp(0.5 + d + vShape.z, 0.0, 1.0);
         float glow = inside * 0.22 * exp((d + vShape.z) / (vShape.z * 2.5));
         inside = max(ring, glow);
@@ -153,6 +157,18 @@ void UiBatch::radialFan(const UiRect& rect, const glm::vec4& color, float radius
         vertex(edge(a0), rect, color, radius, 0.0f);
         vertex(edge(a1), rect, color, radius, 0.0f);
     }
+}
+
+void UiBatch::picture(const UiRect& r, GLuint image, glm::vec2 uvA, glm::vec2 uvE, const Color& color) {
+    if (!image || color.a <= 0.0f || r.size().x <= 0.0f || r.size().y <= 0.0f) return;
+    useTexture(image);
+    glm::vec4 c = v4(color);
+    vertex(r.min, r, c, 0, 3, uvA);
+    vertex({r.max.x, r.min.y}, r, c, 0, 3, {uvE.x, uvA.y});
+    vertex(r.max, r, c, 0, 3, uvE);
+    vertex(r.min, r, c, 0, 3, uvA);
+    vertex(r.max, r, c, 0, 3, uvE);
+    vertex({r.min.x, r.max.y}, r, c, 0, 3, {uvA.x, uvE.y});
 }
 
 void UiBatch::glyph(const GlyphImage& image, glm::vec2 at, const Color& color) {

@@ -33,6 +33,8 @@ public:
     void shape(const UiRect& rect, const Color& color, float radius, FillMethod fill = FillMethod::None, float amount = 1.0f);
     // The edge of a rounded rectangle, `thickness` pixels wide inside it, with a faint glow inward.
     void outline(const UiRect& rect, const Color& color, float radius, float thickness);
+    // Part of an RGBA texture (from uvMin to uvMax) over the rectangle, multiplied by the colour.
+    void picture(const UiRect& rect, GLuint texture, glm::vec2 uvMin, glm::vec2 uvMax, const Color& color);
     // A character image with its top-left at `at`.
     void glyph(const GlyphImage& image, glm::vec2 at, const Color& color);
     void flush();
@@ -45,7 +47,7 @@ private:
         glm::vec2 local;  // pixels from the shape's centre
         glm::vec2 half;   // the shape's half size
         float radius;
-        float mode;       // 0 shape, 1 glyph coverage, 2 outline
+        float mode;       // 0 shape, 1 glyph coverage, 2 outline, 3 picture
         float stroke;     // an outline's width
     };
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <glm/gtc/constants.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/input/OnScreenJoystick.h"
+#include "platform/render/NineSlice.h"
 #include "platform/render/SceneSnapshot.h"
 #include "platform/render/SpriteLook.h"
 #include "platform/ui/Button.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ModalDialog.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -30,6 +33,11 @@ bool takesPointer(const GameObject& o) {
     return live<Image>(o) || live<Button>(o) || live<InputField>(o) || live<EventTrigger>(o) || live<OnScreenJoystick>(o);
 }
 
+bool isPressed(const GameObject& object, const UiState& state) {
+    const Button* button = live<Button>(object);
+    return button && button->interactable && std::find(state.pressed.begin(), state.pressed.end(), &object) != state.pressed.end();
+}
+
 Color buttonLook(Color c, const Button* button, bool pressed) {
     if (!button) return c;
     if (!button->interactable) {
@@ -42,7 +50,8 @@ Color buttonLook(Color c, const Button* button, bool pressed) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(bool es, FontAtlas& atlas) : fonts(atlas), shapes(es) {}
+UiRenderer::UiRenderer(bool es, FontAtlas& atlas, std::filesystem::path iconFolder)
+    : fonts(atlas), shapes(es), icons(std::move(iconFolder)) {}
 
 void UiRenderer::draw(const SceneSnapshot& scene, glm::ivec2 screen, const UiState& state, RadarSource* radar) {
     regions.clear();
@@ -75,15 +84,23 @@ void UiRenderer::drawCanvas(Canvas& canvas, glm::ivec2 screen, const UiState& st
 
 void UiRenderer::drawElement(GameObject& object, const UiRect& parent, const Context& context) {
     if (!object.activeSelf()) return;
+    if (const auto* dialog = live<ModalDialog>(object)) {
+        // A dialog waiting for another to close is neither seen nor pressed.
+        if (dialog != ModalDialog::shown()) return;
+        shapes.shape(context.layout->toPixels(context.layout->canvasRect()), dialog->backdrop, 0.0f);
+    }
     UiRect rect = parent;
     if (const auto* rt = object.getComponent<RectTransform>()) rect = UiLayout::place(parent, *rt);
-    rect.min += context.offset;
-    rect.max += context.offset;
+    // A pressed button sinks a little; its children, placed in its rectangle, go with it.
+    glm::vec2 shift = context.offset + (isPressed(object, *context.state) ? glm::vec2(0.0f, -3.0f) : glm::vec2(0.0f));
+    rect.min += shift;
+    rect.max += shift;
     UiRect pixels = context.layout->toPixels(rect);
     drawGraphics(object, rect, pixels, context);
     Context inner = context;
+    inner.offset = glm::vec2(0.0f);
     if (auto* stick = live<OnScreenJoystick>(object))
-        inner.offset += glm::vec2(stick->Horizontal(), stick->Vertical()) * stick->movementRange;
+        inner.offset = glm::vec2(stick->Horizontal(), stick->Vertical()) * stick->movementRange;
     for (std::size_t i = 0; i < object.childCount(); ++i) drawElement(*object.child(i), rect, inner);
 }
 
@@ -92,9 +109,9 @@ void UiRenderer::drawGraphics(GameObject& object, const UiRect&, const UiRect& p
     const UiState& state = *context.state;
     if (const auto* image = live<Image>(object)) {
         const Button* button = live<Button>(object);
-        bool pressed = std::find(state.pressed.begin(), state.pressed.end(), &object) != state.pressed.end();
+        bool pressed = isPressed(object, state);
         Color c = buttonLook(image->color, button, pressed);
-        drawImage(*image, c, pixels, scale, button != nullptr);
+        drawImage(*image, c, pixels, scale, button != nullptr, pressed);
     }
     if (const auto* field = live<InputField>(object)) drawInputField(*field, pixels, scale, state);
     if (const auto* text = live<Text>(object)) {
@@ -107,15 +124,63 @@ void UiRenderer::drawGraphics(GameObject& object, const UiRect&, const UiRect& p
     if (takesPointer(object)) regions.push_back({pixels, &object, scale});
 }
 
-void UiRenderer::drawImage(const Image& image, const Color& color, const UiRect& pixels, float scale, bool isButton) {
+void UiRenderer::drawImage(const Image& image, const Color& color, const UiRect& pixels, float scale, bool isButton, bool pressed) {
     glm::vec2 size = pixels.size();
-    float corner = std::min({size.x, size.y, 80.0f * scale}) * 0.22f;
+    float shorter = std::min(size.x, size.y);
+    float corner = std::min(shorter, 80.0f * scale) * 0.22f;
+    bool filled = image.fillMethod != FillMethod::None;
     switch (SpriteLook::shapeOf(image.sprite)) {
         case SpriteShape::Frame: shapes.outline(pixels, color, corner, std::max(2.0f, 4.0f * scale)); return;
         case SpriteShape::Disc: shapes.shape(pixels, color, std::max(size.x, size.y), image.fillMethod, image.fillAmount()); return;
-        case SpriteShape::Panel: shapes.shape(pixels, color, corner, image.fillMethod, image.fillAmount()); return;
-        default: shapes.shape(pixels, color, isButton ? corner : 0.0f, image.fillMethod, image.fillAmount()); return;
+        case SpriteShape::Cover: {
+            shapes.shape(pixels, color, corner, image.fillMethod, image.fillAmount());
+            // The icon sits on the corner, clear of the cover's centred labels.
+            float side = std::clamp(shorter * 0.28f, 14.0f * scale, 32.0f * scale);
+            glm::vec2 centre(pixels.max.x - side * 0.2f, pixels.min.y + side * 0.2f);
+            drawIcon(image.sprite, {centre - glm::vec2(side * 0.5f), centre + glm::vec2(side * 0.5f)}, side,
+                     {1, 1, 1, std::min(1.0f, color.a + 0.2f)});
+            return;
+        }
+        case SpriteShape::Icon: {
+            // On a button the icon sits on the button's panel in its own colours; alone it takes the tint.
+            if (isButton) {
+                drawPanel(pixels, color, corner);
+                float shade = pressed ? 0.8f : 1.0f;
+                drawIcon(image.sprite, pixels, shorter * 0.66f, {shade, shade, shade, color.a});
+            } else if (!drawIcon(image.sprite, pixels, shorter, color)) {
+                shapes.shape(pixels, color, 0.0f, image.fillMethod, image.fillAmount());
+            }
+            return;
+        }
+        case SpriteShape::Panel:
+            if (filled) shapes.shape(pixels, color, corner, image.fillMethod, image.fillAmount());
+            else drawPanel(pixels, color, corner);
+            return;
+        case SpriteShape::Flat:
+            if (isButton && !filled) drawPanel(pixels, color, corner);
+            else shapes.shape(pixels, color, isButton ? corner : 0.0f, image.fillMethod, image.fillAmount());
+            return;
     }
+}
+
+void UiRenderer::drawPanel(const UiRect& pixels, const Color& color, float corner) {
+    // The panel picture's corners are rounded over 15 of its 64 units and its border takes 20.
+    constexpr float pictureSide = 64.0f, pictureCorner = 15.0f, pictureBorder = 20.0f;
+    GLuint panel = icons.get("panel", 128);
+    if (!panel) {
+        shapes.shape(pixels, color, corner);
+        return;
+    }
+    for (const SlicePart& part : NineSlice::layout(pixels, corner * pictureBorder / pictureCorner, pictureBorder / pictureSide))
+        shapes.picture(part.screen, panel, part.uvMin, part.uvMax, color);
+}
+
+bool UiRenderer::drawIcon(const std::string& name, const UiRect& pixels, float side, const Color& color) {
+    GLuint picture = icons.get(name, static_cast<int>(std::ceil(side)));
+    if (!picture) return false;
+    glm::vec2 centre = pixels.centre();
+    shapes.picture({centre - glm::vec2(side * 0.5f), centre + glm::vec2(side * 0.5f)}, picture, glm::vec2(0.0f), glm::vec2(1.0f), color);
+    return true;
 }
 
 const TextBlock& UiRenderer::layoutText(CachedText& cache, const std::string& text, int pixelSize, glm::vec2 box, TextAnchor alignment,

@@ -3,9 +3,10 @@
 // and earlier siblings (so later ones lie above): images with their colour, fill and the look their
 // sprite names (SpriteLook), texts
 // wrapped and fitted inside their rectangles, input fields with their text and caret, the on-screen
-// joystick's handle where the stick is, buttons darker while pressed and faded while not
-// interactable, and the radar. It records what was drawn where, top last, for the pointer to hit.
+// joystick's handle where the stick is, buttons darker and sunk while pressed and faded while not
+// interactable, only the shown one of the open dialogs (ModalDialog), and the radar. It records what was drawn where, top last, for the pointer to hit.
 
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/render/FontAtlas.h"
+#include "platform/render/IconLibrary.h"
 #include "platform/render/RadarView.h"
 #include "platform/render/UiBatch.h"
 #include "platform/render/UiLayout.h"
@@ -44,7 +46,7 @@ struct UiState {
 
 class UiRenderer {
 public:
-    UiRenderer(bool es, FontAtlas& fonts);
+    UiRenderer(bool es, FontAtlas& fonts, std::filesystem::path iconFolder);
 
     void draw(const SceneSnapshot& scene, glm::ivec2 screen, const UiState& state, RadarSource* radar);
     // Elements in drawing order (the topmost last).
@@ -73,7 +75,10 @@ private:
     void drawCanvas(Canvas& canvas, glm::ivec2 screen, const UiState& state);
     void drawElement(GameObject& object, const UiRect& parent, const Context& context);
     void drawGraphics(GameObject& object, const UiRect& rect, const UiRect& pixels, const Context& context);
-    void drawImage(const Image& image, const Color& color, const UiRect& pixels, float scale, bool isButton);
+    void drawImage(const Image& image, const Color& color, const UiRect& pixels, float scale, bool isButton, bool pressed);
+    void drawPanel(const UiRect& pixels, const Color& color, float corner);
+    // An icon in the square of `side` pixels centred in the rectangle; false when there is no picture.
+    bool drawIcon(const std::string& name, const UiRect& pixels, float side, const Color& color);
     void drawText(const Text& text, const UiRect& pixels, float scale);
     void drawInputField(const InputField& field, const UiRect& pixels, float scale, const UiState& state);
     void drawRadar(const UiRect& pixels);
@@ -83,6 +88,7 @@ private:
 
     FontAtlas& fonts;
     UiBatch shapes;
+    IconLibrary icons;
     std::vector<HitRegion> regions;
     std::unordered_map<const void*, CachedText> texts;
     std::unordered_map<std::string, CachedText> overlayTexts;

@@ -1,7 +1,7 @@
 #include "platform/render/WindowPresenter.h"
 
 #include "platform/graphics/RenderSettings.h"
-#include "platform/render/PngWriter.h"
+#include "platform/render/ImageFile.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
 
@@ -11,7 +11,7 @@ WindowPresenter::WindowPresenter(const Options& options)
     : window({options.width, options.height, options.fullscreen, "Fenhollow"}),
       fonts(FENHOLLOW_FONT),
       world(window.isEs()),
-      ui(window.isEs(), fonts) {}
+      ui(window.isEs(), fonts, options.iconFolder) {}
 
 WindowPresenter::~WindowPresenter() { input.releaseAll(); }
 
@@ -66,7 +66,7 @@ void WindowPresenter::present() {
 std::string WindowPresenter::saveScreenshot(const std::filesystem::path& file) const {
     if (!drewFrame) return "no frame has been drawn yet";
     glm::ivec2 size = frame.size();
-    return PngWriter::write(file, size.x, size.y, frame.read());
+    return ImageFile::writePng(file, {size.x, size.y, frame.read()});
 }
 
 }  // namespace fen

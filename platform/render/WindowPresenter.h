@@ -31,6 +31,8 @@ public:
         int width = 1280;
         int height = 720;
         bool fullscreen = false;
+        // The screens' SVG pictures.
+        std::filesystem::path iconFolder = std::filesystem::path(FENHOLLOW_ASSETS_DIR) / "ui";
     };
 
     // Opens the window; throws WindowError when it cannot.

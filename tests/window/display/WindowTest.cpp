@@ -17,7 +17,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
-#include "tests/window/PngReader.h"
+#include "platform/render/ImageFile.h"
 #include "tests/window/display/TestWorld.h"
 
 namespace fen::test {
@@ -25,7 +25,7 @@ namespace fen::test {
 namespace {
 
 // Pixels that differ clearly from the image's first pixel: a blank frame has none.
-double shareOfDetail(const PngImage& image) {
+double shareOfDetail(const RgbaImage& image) {
     std::size_t differing = 0, count = image.rgba.size() / 4;
     for (std::size_t i = 0; i < count; ++i) {
         int d = 0;
@@ -35,7 +35,7 @@ double shareOfDetail(const PngImage& image) {
     return static_cast<double>(differing) / static_cast<double>(count);
 }
 
-double difference(const PngImage& a, const PngImage& b) {
+double difference(const RgbaImage& a, const RgbaImage& b) {
     if (a.rgba.size() != b.rgba.size()) return 1.0;
     std::size_t differing = 0;
     for (std::size_t i = 0; i < a.rgba.size(); i += 4)
@@ -96,22 +96,22 @@ protected:
             runtime->frame(1.0f / 60.0f);
         }
     }
-    PngImage shot(const std::string& name) {
+    RgbaImage shot(const std::string& name) {
         auto file = folder / name;
         EXPECT_EQ(presenter->saveScreenshot(file), "");
         // FENHOLLOW_SHOTS=DIR keeps a copy, to look at what the test saw.
         if (const char* keep = std::getenv("FENHOLLOW_SHOTS"))
             std::filesystem::copy_file(file, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
-        auto image = readPngFile(file);
+        auto image = ImageFile::read(file);
         EXPECT_TRUE(image.has_value());
-        return image.value_or(PngImage{});
+        return image.value_or(RgbaImage{});
     }
     GameObject& object(const char* name) { return *runtime->activeScene()->findRoot(name); }
     GameObject& onCanvas(const char* name) { return *object("Canvas").findChild(name); }
 };
 
 TEST_F(WindowTest, DrawsTheWorldAndTheScreensIntoAScreenshot) {
-    PngImage day = shot("day.png");
+    RgbaImage day = shot("day.png");
     ASSERT_EQ(day.width, 1280);
     ASSERT_EQ(day.height, 720);
     EXPECT_GT(shareOfDetail(day), 0.2);

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/window/PngReader.h"
+#include "platform/render/ImageFile.h"
 
 extern char** environ;
 
@@ -100,7 +100,7 @@ ConsoleRun runConsole(const std::filesystem::path& folder, std::optional<std::ve
 }
 
 // The share of the pixels that have the image's most common colour: 1 for a blank frame.
-double shareOfCommonest(const PngImage& image) {
+double shareOfCommonest(const RgbaImage& image) {
     std::map<std::uint32_t, std::size_t> counts;
     std::size_t count = image.rgba.size() / 4;
     for (std::size_t i = 0; i < count; ++i) {
@@ -113,7 +113,7 @@ double shareOfCommonest(const PngImage& image) {
 }
 
 // The share of the pixels that differ clearly between two images of the same size.
-double difference(const PngImage& a, const PngImage& b) {
+double difference(const RgbaImage& a, const RgbaImage& b) {
     if (a.rgba.size() != b.rgba.size()) return 1.0;
     std::size_t differing = 0, count = a.rgba.size() / 4;
     for (std::size_t i = 0; i < count; ++i) {
@@ -131,9 +131,9 @@ TEST(MenuToLevel5, TheMenuThePlayScreenAndThePauseDialogAreDrawnAndDiffer) {
     EXPECT_NE(run.output.find(" passed, 0 failed\n"), std::string::npos) << run.output;
 
     const char* names[] = {"menu.png", "play.png", "pause.png"};
-    std::vector<PngImage> shots;
+    std::vector<RgbaImage> shots;
     for (const char* name : names) {
-        std::optional<PngImage> image = readPngFile(folder.path() / name);
+        std::optional<RgbaImage> image = ImageFile::read(folder.path() / name);
         ASSERT_TRUE(image) << name << " is missing or not a PNG";
         EXPECT_EQ(image->width, 1280) << name;
         EXPECT_EQ(image->height, 720) << name;

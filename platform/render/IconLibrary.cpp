@@ -1,0 +1,42 @@
+#include "platform/render/IconLibrary.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/render/ImageFile.h"
+
+namespace fen {
+
+IconLibrary::IconLibrary(std::filesystem::path iconFolder) : folder(std::move(iconFolder)) {}
+
+IconLibrary::~IconLibrary() {
+    for (auto& [key, id] : textures) glDeleteTextures(1, &id);
+}
+
+int IconLibrary::rasterSize(int pixels) { return std::clamp((pixels + 7) / 8 * 8, 8, 512); }
+
+GLuint IconLibrary::get(const std::string& name, int pixels) {
+    if (name.empty() || missing.contains(name)) return 0;
+    const int side = rasterSize(pixels);
+    const std::string key = name + "@" + std::to_string(side);
+    auto it = textures.find(key);
+    if (it != textures.end()) return it->second;
+    std::optional<RgbaImage> image = ImageFile::rasteriseSvg(folder / (name + ".svg"), side, side);
+    if (!image) {
+        missing.insert(name);
+        return 0;
+    }
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    textures.emplace(key, id);
+    return id;
+}
+
+}  // namespace fen

@@ -1,0 +1,35 @@
+#pragma once
+// IconLibrary: the screens' pictures, SVG files in one folder (assets/ui), each rasterised through
+// SDL2_image at the pixel size it is drawn and kept as a texture for the run. Sizes are rounded up
+// to steps of 8 pixels, so an element that grows a little reuses its picture; a name without a file
+// is looked for once and then drawn by the caller as a plain shape.
+
+#include <epoxy/gl.h>
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace fen {
+
+class IconLibrary {
+public:
+    explicit IconLibrary(std::filesystem::path folder);
+    IconLibrary(const IconLibrary&) = delete;
+    IconLibrary& operator=(const IconLibrary&) = delete;
+    ~IconLibrary();
+
+    // The picture NAME drawn into a square of at least `pixels` a side; 0 when there is none.
+    GLuint get(const std::string& name, int pixels);
+
+    // The size a picture drawn `pixels` wide is rasterised at.
+    static int rasterSize(int pixels);
+
+private:
+    std::filesystem::path folder;
+    std::unordered_map<std::string, GLuint> textures;
+    std::unordered_set<std::string> missing;
+};
+
+}  // namespace fen
