@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/SaveNotice.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SaveBackup.h"
+#include "platform/prefs/PrefsCommitError.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 #include "platform/services/Services.h"
@@ -51,12 +53,24 @@ void GameSession::play(float seconds) {
     }
 }
 
-GameSession::~GameSession() {
-    engine.reset();
-    Services::analytics().waitForPendingChecks();
-    Services::analytics().flush();
-    commitStore();
-    Prefs::use(nullptr);
+GameSession::~GameSession() { close(); }
+
+bool GameSession::close() {
+    if (!closed) {
+        closed = true;
+        engine.reset();
+        Services::analytics().waitForPendingChecks();
+        Services::analytics().flush();
+        commitStore();
+        Prefs::use(nullptr);
+    }
+    return !saveFailing;
+}
+
+int GameSession::closeForExit() {
+    if (close()) return 0;
+    std::cerr << "fenhollow: the last save failed; the progress since the last good save is lost\n";
+    return 1;
 }
 
 // Before the first write of the run: a bad run can always be undone to how it started.
@@ -69,12 +83,27 @@ void GameSession::keepBackup(const std::filesystem::path& folder) {
 }
 
 void GameSession::commitStore() {
+    showSaveNoticeIfDue();
     if (!store->hasPendingWrites()) return;
     try {
         store->commit();
-    } catch (const std::exception& e) {
-        Log::error(std::string("The preferences could not be saved: ") + e.what());
+    } catch (const PrefsCommitError& e) {
+        // Told once, not once a frame: the writes stay in memory and every later commit retries them.
+        if (!saveFailing) {
+            Log::error(std::string(e.what()) + "; the progress stays in memory and the game keeps trying");
+            noticeCause = e.cause();
+        }
+        saveFailing = true;
+        return;
     }
+    if (saveFailing) Log::info("The preferences are saved again");
+    saveFailing = false;
+}
+
+void GameSession::showSaveNoticeIfDue() {
+    if (noticeCause.empty() || !engine || !engine->activeScene()) return;
+    SaveNotice::show(*engine->activeScene(), noticeCause);
+    noticeCause.clear();
 }
 
 }  // namespace fen

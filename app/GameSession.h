@@ -26,8 +26,16 @@ public:
     explicit GameSession(const Options& options);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
-    // Unloads the scene and commits the store.
+    // Unloads the scene and commits the store (see close()).
     ~GameSession();
+
+    // Unloads the scene and makes the last commit; true when everything is saved. Once only: the
+    // session runs no frames after it.
+    bool close();
+    // close() for the end of a run: the exit status, 1 with one line when the last commit failed.
+    int closeForExit();
+    // The last commit failed (the progress since is only in memory).
+    bool savingFails() const { return saveFailing; }
 
     Runtime& runtime() { return *engine; }
     PrefsStore& prefs() { return *store; }
@@ -42,12 +50,17 @@ public:
 private:
     void commitStore();
     static void keepBackup(const std::filesystem::path& folder);
+    void showSaveNoticeIfDue();
 
     std::unique_ptr<PrefsStore> store;
     SceneLoader loader;
     // Made before the runtime, so colliders of the first scene find it.
     PhysicsWorld physics;
     std::unique_ptr<Runtime> engine;
+    bool closed = false;
+    bool saveFailing = false;
+    // Why saving fails, until the player has been told.
+    std::string noticeCause;
 };
 
 }  // namespace fen

@@ -38,7 +38,7 @@ int HeadlessRunner::run(const std::filesystem::path& dataFolder, double step, st
         std::cerr << "fenhollow: " << e.what() << '\n';
         return 1;
     }
-    return 0;
+    return session.closeForExit();
 }
 
 }  // namespace fen

@@ -11,6 +11,7 @@
 #include "app/window/ScriptWindow.h"
 #include "app/window/WindowRunner.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/FolderLock.h"
 #include "platform/prefs/SaveTransfer.h"
 #include "platform/prefs/StoreFolderError.h"
 
@@ -78,6 +79,9 @@ int main(int argc, char** argv) {
             case CommandLine::Mode::Headless:
                 return HeadlessRunner::run(resolveDataFolder(line.dataDir), line.dt.value_or(1.0 / 60.0), line.seconds);
         }
+    } catch (const FolderInUseError& e) {
+        std::cerr << "fenhollow: " << e.what() << '\n';
+        return 2;
     } catch (const StoreFolderError& e) {
         std::cerr << "fenhollow: " << e.what() << '\n';
         return 1;

@@ -92,7 +92,7 @@ int WindowRunner::run(const WindowOptions& options) {
         std::cerr << "fenhollow: " << e.what() << '\n';
         return 1;
     }
-    return 0;
+    return session.closeForExit();
 }
 
 }  // namespace fen

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/prefs/DamagedFile.h"
+#include "platform/prefs/PrefsCommitError.h"
 #include "platform/prefs/SqliteConnection.h"
 #include "platform/prefs/SqliteError.h"
 #include "platform/prefs/StoreFormat.h"
@@ -58,18 +59,40 @@ void checkIntegrity(SqliteConnection& connection)
     if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "integrity check: " + firstFinding(verdict));
 }
 
-// Another program's database is left as it is: only an empty file or one with our table is ours.
-void checkShape(SqliteConnection& connection)
+bool isNewFile(SqliteConnection& connection)
 {
     SqliteStatement tables = connection.prepare("SELECT count(*) FROM sqlite_schema");
     tables.step();
-    if (tables.columnInt(0) == 0) return;
-    try {
-        connection.prepare("SELECT key, kind, value FROM prefs");
-    } catch (const SqliteError& error) {
-        if (error.resultCode() != SQLITE_ERROR) throw;
-        throw SqliteError(SQLITE_NOTADB, std::string("not a preferences store: ") + error.what());
+    return tables.columnInt(0) == 0;
+}
+
+// Another program's database, another shape of our table or a version this game does not know is
+// not ours to write into: it is moved aside like a damaged file.
+void checkSchema(SqliteConnection& connection)
+{
+    if (isNewFile(connection)) return;
+    SqliteStatement columns = connection.prepare("SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid");
+    std::string shape;
+    bool keyIsPrimary = false;
+    while (columns.step()) {
+        if (!shape.empty()) shape += ", ";
+        shape += columns.columnText(0);
+        if (columns.columnText(0) == "key") keyIsPrimary = columns.columnInt(1) == 1;
     }
+    if (shape.empty()) throw SqliteError(SQLITE_NOTADB, "not a preferences store: it has no prefs table");
+    if (shape != "key, kind, value" || !keyIsPrimary)
+        throw SqliteError(SQLITE_NOTADB, "the prefs table has another shape (" + shape +
+                                             (keyIsPrimary ? "" : ", key not the primary key") + ")");
+    // Stores made before the marks existed carry neither; StoreFormat::stamp marks them.
+    SqliteStatement application = connection.prepare("PRAGMA application_id");
+    application.step();
+    if (application.columnInt(0) != 0 && application.columnInt(0) != StoreFormat::applicationId)
+        throw SqliteError(SQLITE_NOTADB, "not a preferences store: the file belongs to another application");
+    SqliteStatement version = connection.prepare("PRAGMA user_version");
+    version.step();
+    const int found = version.columnInt(0);
+    if (found != 0 && found != StoreFormat::version)
+        throw SqliteError(SQLITE_NOTADB, "store version " + std::to_string(found) + " is not one this game knows");
 }
 
 // SQLite's reports may span lines; the diagnostics get one.
@@ -98,7 +121,7 @@ PrefsStore::Database::Database(const std::filesystem::path& file) : connection(f
     // Until the file is known to be sound, closing it must not fold a log into it.
     connection.setCheckpointOnClose(false);
     checkIntegrity(connection);
-    checkShape(connection);
+    checkSchema(connection);
     connection.execute("PRAGMA journal_mode=WAL");
     // With the log, NORMAL syncs only at checkpoints: a killed process loses nothing committed.
     connection.execute("PRAGMA synchronous=NORMAL");
@@ -120,7 +143,9 @@ PrefsStore::Database::Database(const std::filesystem::path& file) : connection(f
 std::unique_ptr<PrefsStore> PrefsStore::open(const std::filesystem::path& folder, std::ostream& diagnostics)
 {
     prepareFolder(folder);
+    auto lock = std::make_unique<FolderLock>(folder);
     std::unique_ptr<PrefsStore> store(new PrefsStore(folder / fileName, diagnostics));
+    store->lock = std::move(lock);
     store->attach();
     return store;
 }
@@ -144,7 +169,7 @@ void PrefsStore::attach()
     try {
         connect();
     } catch (const SqliteError& error) {
-        if (!error.isDamage()) throw StoreFolderError(file.parent_path(), "cannot open " + file.filename().string() + ": " + error.what());
+        if (!error.isDamage()) throw StoreFolderError(file.parent_path(), "cannot open " + file.filename().string() + ": " + oneLine(error.cause()));
         startAfresh(error.what());
     }
 }
@@ -166,12 +191,12 @@ void PrefsStore::startAfresh(const std::string& damage)
         throw StoreFolderError(file.parent_path(), "cannot move the damaged " + file.filename().string() +
                                                        " aside: " + error.code().message());
     }
-    diagnostics << "Preferences " << file.string() << " are damaged (" << oneLine(damage) << "); moved them to "
+    diagnostics << "Preferences " << file.string() << " are damaged or not ours (" << oneLine(damage) << "); moved them to "
                 << aside.string() << " and started with empty preferences\n";
     try {
         connect();
     } catch (const SqliteError& error) {
-        throw StoreFolderError(file.parent_path(), "cannot create " + file.filename().string() + ": " + error.what());
+        throw StoreFolderError(file.parent_path(), "cannot create " + file.filename().string() + ": " + oneLine(error.cause()));
     }
 }
 
@@ -307,7 +332,7 @@ void PrefsStore::commit()
         } catch (const SqliteError&) {
             // No transaction was open: there is nothing to undo.
         }
-        throw std::runtime_error("cannot save preferences to " + file.string() + ": " + error.what());
+        throw PrefsCommitError("cannot save preferences to " + file.string() + ": " + oneLine(error.cause()), error.cause());
     }
     for (Entries::value_type* item : dirty) item->second.dirty = false;
     dirty.clear();

@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/prefs/FolderLock.h"
 #include "platform/prefs/PrefKind.h"
 #include "platform/prefs/StoreFolderError.h"
 
@@ -24,10 +25,12 @@ namespace fen {
 
 class PrefsStore {
 public:
-    // Opens (or creates) <folder>/prefs.db, creating the folder if missing. Throws StoreFolderError
-    // when the folder cannot be created or written, or the file cannot be opened; nothing is changed
-    // then. A damaged file, or one that is not a database, is moved aside (never overwritten), one
-    // line saying so goes to `diagnostics`, and the store starts empty. `diagnostics` must outlive
+    // Opens (or creates) <folder>/prefs.db, creating the folder if missing, and holds the folder's
+    // lock for as long as the store lives. Throws FolderInUseError when another process holds it,
+    // StoreFolderError when the folder cannot be created or written, or the file cannot be opened;
+    // nothing is changed then. A damaged file, one that is not a database, or a store of another
+    // shape or version is moved aside (never overwritten), one line saying so goes to
+    // `diagnostics`, and the store starts empty. `diagnostics` must outlive
     // the store: a failed final commit is reported there too.
     static std::unique_ptr<PrefsStore> open(const std::filesystem::path& folder, std::ostream& diagnostics);
     // Commits pending writes.
@@ -49,7 +52,7 @@ public:
     void clear();
 
     // Stores everything changed since the last commit in one transaction. On failure nothing of it
-    // is stored, the writes stay pending for the next commit, and std::runtime_error is thrown.
+    // is stored, the writes stay pending for the next commit, and PrefsCommitError is thrown.
     void commit();
     bool hasPendingWrites() const;
 
@@ -77,6 +80,8 @@ private:
     template <class T>
     const T* find(std::string_view key) const;
 
+    // Declared first, so it is let go only after the database is closed.
+    std::unique_ptr<FolderLock> lock;
     std::filesystem::path file;
     std::ostream& diagnostics;
     Entries entries;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/prefs/SaveBackup.h"
+#include "platform/prefs/FolderLock.h"
 #include "platform/prefs/SqliteConnection.h"
 #include "platform/prefs/SqliteError.h"
 #include "platform/prefs/StoreFormat.h"
@@ -112,6 +113,8 @@ SaveTransfer::Outcome SaveTransfer::importFrom(const std::filesystem::path& fold
     if (!bytes) return refused(problem + "; nothing changed");
     try {
         std::filesystem::create_directories(folder);
+        // Never under a copy of the game that is playing on the folder.
+        FolderLock lock(folder);
         // Checked and copied from a private copy, so the file cannot change between the two.
         ScratchFile scratch(folder, "import");
         {

@@ -11,7 +11,8 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file)
     const int result = sqlite3_open_v2(file.c_str(), &database,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (result != SQLITE_OK) {
-        const SqliteError error(result & 0xff, database ? sqlite3_errmsg(database) : sqlite3_errstr(result));
+        const SqliteError error(result & 0xff, database ? sqlite3_errmsg(database) : sqlite3_errstr(result),
+                                database ? sqlite3_system_errno(database) : 0);
         sqlite3_close(database);
         throw error;
     }

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/prefs/SqliteError.h"
@@ -87,7 +90,16 @@ bool SqliteStatement::isNull(int column) const
 
 int SqliteStatement::columnInt(int column) const
 {
-    return sqlite3_column_int(statement, column);
+    // SQLite itself keeps only the low 32 bits; a value beyond the int range reads as the nearest int.
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    if (sqlite3_column_type(statement, column) == SQLITE_FLOAT) {
+        const double real = sqlite3_column_double(statement, column);
+        if (std::isnan(real)) return 0;
+        return static_cast<int>(std::clamp(real, lowest, highest));
+    }
+    const sqlite3_int64 whole = sqlite3_column_int64(statement, column);
+    return static_cast<int>(std::clamp<sqlite3_int64>(whole, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double SqliteStatement::columnDouble(int column) const
@@ -111,7 +123,8 @@ std::string_view SqliteStatement::columnBlob(int column) const
 
 void SqliteStatement::check(int resultCode) const
 {
-    if (resultCode != SQLITE_OK) throw SqliteError(resultCode & 0xff, sqlite3_errmsg(database));
+    if (resultCode != SQLITE_OK)
+        throw SqliteError(resultCode & 0xff, sqlite3_errmsg(database), sqlite3_system_errno(database));
 }
 
 }  // namespace fen

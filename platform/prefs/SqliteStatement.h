@@ -34,6 +34,7 @@ public:
     void run();
 
     bool isNull(int column) const;
+    // A whole number; one beyond the int range (or a real) reads as the nearest int.
     int columnInt(int column) const;
     double columnDouble(int column) const;
     std::string_view columnText(int column) const;

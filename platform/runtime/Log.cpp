@@ -19,7 +19,19 @@ LogState& state() {
     return s;
 }
 
-void write(std::string_view line) {
+// A line that quotes stored or loaded text whole (a megabyte of it) is cut: the log stays readable.
+constexpr std::size_t longestLine = 2000;
+
+std::string cut(std::string_view line) {
+    std::size_t end = longestLine;
+    // Never split a UTF-8 character.
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+    return std::string(line.substr(0, end)) + "... (" + std::to_string(line.size() - end) + " more bytes)";
+}
+
+void write(std::string_view whole) {
+    const std::string shortened = whole.size() > longestLine ? cut(whole) : std::string();
+    const std::string_view line = shortened.empty() ? whole : std::string_view(shortened);
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     if (s.echo) std::cerr << line << '\n';

@@ -1,6 +1,7 @@
 #pragma once
-// Log: the developer log. Lines go to standard error as given (markup included) and, while
-// recording is on (the console), are kept so scripts can count them. Safe to call from any thread.
+// Log: the developer log. Lines go to standard error as given (markup included; a line beyond 2,000
+// bytes is cut there) and, while recording is on (the console), are kept so scripts can count them.
+// Safe to call from any thread.
 
 #include <cstddef>
 #include <string>

@@ -1,36 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "tests/unit/app/ScratchAssets.h"
 #include "tests/unit/prefs/ScratchFolder.h"
 
 namespace fen::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-// An assets folder of our own for the game to run on, named by $FENHOLLOW_ASSETS while it lives.
-class ScratchAssets {
-public:
-    ScratchAssets() {
-        fs::create_directories(folder.path() / "scenes");
-        fs::create_directories(folder.path() / "prefabs");
-        fs::create_directories(folder.path() / "library");
-        write("scenes/MainMenu.json", R"({ "objects": [ { "name": "Menu" } ] })");
-        ::setenv("FENHOLLOW_ASSETS", folder.path().c_str(), 1);
-    }
-    ~ScratchAssets() { ::unsetenv("FENHOLLOW_ASSETS"); }
-
-    void write(const std::string& name, const std::string& text) { std::ofstream(folder.path() / name) << text; }
-
-private:
-    ScratchFolder folder;
-};
 
 const std::string brokenScenes[] = {
     R"({ "objects": [ { "name": 5 } ] })",
