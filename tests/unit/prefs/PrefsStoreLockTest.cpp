@@ -58,6 +58,8 @@ TEST(PrefsStoreLock, ASecondCopyOfTheGameSaysTheFolderIsInUseAndStops)
     std::ofstream(script) << "pref.int Cash 5\nexpect pref.int(Cash) == 5\n";
     const std::string data = (folder.path() / "data").string();
     std::ostringstream diagnostics;
+    const std::string save = (folder.path() / "other" / "prefs.db").string();
+    PrefsStore::open(folder.path() / "other", diagnostics)->setInt("Cash", 9);
     auto holder = PrefsStore::open(data, diagnostics);
 
     struct Case {
@@ -69,6 +71,7 @@ TEST(PrefsStoreLock, ASecondCopyOfTheGameSaysTheFolderIsInUseAndStops)
         {"headless", "--headless --seconds 0.1 --data-dir " + data, 2},
         {"console on the folder", "--script " + script + " --data-dir " + data, 2},
         {"console on its scratch folder", "--script " + script, 0},
+        {"import into the folder", "--import-save " + save + " --data-dir " + data, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,7 +79,7 @@ TEST(PrefsStoreLock, ASecondCopyOfTheGameSaysTheFolderIsInUseAndStops)
         EXPECT_EQ(run.status, c.status) << run.output;
         if (c.status == 2) {
             EXPECT_NE(run.output.find("is in use by another copy of the game"), std::string::npos) << run.output;
-            EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), c.arguments.starts_with("--script") ? 2 : 1)
+            EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), c.arguments.starts_with("--script ") ? 2 : 1)
                 << run.output;
         }
     }
