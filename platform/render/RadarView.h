@@ -18,6 +18,8 @@ struct RadarBlip {
     glm::vec3 position;
     Color color;
     std::string icon;
+    // Something around that is not a target (another animal): a smaller, fainter dot.
+    bool minor = false;
 };
 
 struct RadarView {

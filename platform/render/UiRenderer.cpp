@@ -258,6 +258,14 @@ void UiRenderer::drawRadar(const UiRect& pixels) {
         float length = glm::length(local);
         if (length > 0.92f) local *= 0.92f / length;
         glm::vec2 at = centre + glm::vec2(local.x, -local.y) * radius;
+        if (blip.minor) {
+            // Another animal: a smaller dot without a rim, fainter.
+            float dot = std::max(2.5f, radius * 0.045f);
+            Color faint = blip.color;
+            faint.a *= 0.6f;
+            shapes.shape({at - glm::vec2(dot), at + glm::vec2(dot)}, faint, dot);
+            continue;
+        }
         float dot = std::max(4.0f, radius * 0.07f);
         shapes.shape({at - glm::vec2(dot + 1.5f), at + glm::vec2(dot + 1.5f)}, {0.05f, 0.05f, 0.05f, 0.8f}, dot + 2.0f);
         shapes.shape({at - glm::vec2(dot), at + glm::vec2(dot)}, blip.color, dot);
