@@ -5,13 +5,16 @@
 namespace fen {
 
 Value BinaryOperation::evaluate(ScriptContext& context) const {
-    Value a = left->evaluate(context);
-    Value b = right->evaluate(context);
-    switch (op) {
-        case '+': return ValueArithmetic::add(a, b);
-        case '-': return ValueArithmetic::subtract(a, b);
-        default: return ValueArithmetic::multiply(a, b);
+    Value result = first->evaluate(context);
+    for (const auto& [op, operand] : rest) {
+        Value next = operand->evaluate(context);
+        switch (op) {
+            case '+': result = ValueArithmetic::add(result, next); break;
+            case '-': result = ValueArithmetic::subtract(result, next); break;
+            default: result = ValueArithmetic::multiply(result, next); break;
+        }
     }
+    return result;
 }
 
 }  // namespace fen

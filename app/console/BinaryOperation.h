@@ -1,5 +1,10 @@
 #pragma once
-// BinaryOperation: `a + b`, `a - b` or `a * b` (ValueArithmetic says what each kind allows).
+// BinaryOperation: a chain of `+`, `-` or `*` at one level, `a + b - c` or `a * b * c`, computed left
+// to right (ValueArithmetic says what each kind allows). A chain is a list, not a tree, so a line of
+// a hundred thousand terms is computed in a loop, never by recursion.
+
+#include <utility>
+#include <vector>
 
 #include "app/console/Expression.h"
 
@@ -7,14 +12,13 @@ namespace fen {
 
 class BinaryOperation : public Expression {
 public:
-    BinaryOperation(char op, ExpressionPtr left, ExpressionPtr right)
-        : op(op), left(std::move(left)), right(std::move(right)) {}
+    explicit BinaryOperation(ExpressionPtr first) : first(std::move(first)) {}
+    void append(char op, ExpressionPtr operand) { rest.emplace_back(op, std::move(operand)); }
     Value evaluate(ScriptContext& context) const override;
 
 private:
-    char op;
-    ExpressionPtr left;
-    ExpressionPtr right;
+    ExpressionPtr first;
+    std::vector<std::pair<char, ExpressionPtr>> rest;
 };
 
 }  // namespace fen

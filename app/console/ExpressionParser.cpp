@@ -32,30 +32,34 @@ const Value* literalWord(const std::string& word) {
 }  // namespace
 
 ExpressionPtr ExpressionParser::expression(LineReader& in) {
-    ExpressionPtr left = term(in);
+    ExpressionPtr first = term(in);
+    if (!isOperator(in.peek(), "+") && !isOperator(in.peek(), "-")) return first;
+    auto chain = std::make_unique<BinaryOperation>(std::move(first));
     while (isOperator(in.peek(), "+") || isOperator(in.peek(), "-")) {
         char op = in.next().text[0];
-        left = std::make_unique<BinaryOperation>(op, std::move(left), term(in));
+        chain->append(op, term(in));
     }
-    return left;
+    return chain;
 }
 
 ExpressionPtr ExpressionParser::term(LineReader& in) {
-    ExpressionPtr left = operand(in);
+    ExpressionPtr first = operand(in);
+    if (!isOperator(in.peek(), "*")) return first;
+    auto chain = std::make_unique<BinaryOperation>(std::move(first));
     while (isOperator(in.peek(), "*")) {
         in.next();
-        left = std::make_unique<BinaryOperation>('*', std::move(left), operand(in));
+        chain->append('*', operand(in));
     }
-    return left;
+    return chain;
 }
 
 ExpressionPtr ExpressionParser::operand(LineReader& in) {
-    if (isOperator(in.peek(), "-")) {
-        in.next();
-        return std::make_unique<Negation>(operand(in));
-    }
+    long negations = 0;
+    for (; isOperator(in.peek(), "-"); in.next()) ++negations;
     if (isOperator(in.peek(), "+")) in.next();
-    return primary(in);
+    ExpressionPtr value = primary(in);
+    if (negations == 0) return value;
+    return std::make_unique<Negation>(std::move(value), negations);
 }
 
 ExpressionPtr ExpressionParser::primary(LineReader& in) {
@@ -76,6 +80,7 @@ ExpressionPtr ExpressionParser::primary(LineReader& in) {
 }
 
 ExpressionPtr ExpressionParser::parenthesised(LineReader& in) {
+    LineReader::Nesting inside(in);
     in.next();
     std::vector<ExpressionPtr> parts;
     parts.push_back(expression(in));
@@ -115,6 +120,7 @@ ExpressionPtr ExpressionParser::subject(LineReader& in, const SubjectSpec& spec)
     bool open = in.attachedSymbol("(");
     if (!open && !spec.arguments.empty()) in.fail("\"(\" and the arguments of " + spec.name);
     if (!open) return std::make_unique<SubjectExpression>(spec, std::move(arguments));
+    LineReader::Nesting inside(in);
     in.next();
     for (std::size_t i = 0; i < spec.arguments.size(); ++i) {
         if (i > 0) in.expectSymbol(",", ("between the arguments of " + spec.name).c_str());
@@ -146,6 +152,7 @@ ReferenceHead ExpressionParser::head(LineReader& in) {
         h.kind = ReferenceHead::Kind::Variable;
         h.name = in.next().text;
     } else if (token.isWord("tag") && in.peek(1).isSymbol("(") && !in.peek(1).spaceBefore) {
+        LineReader::Nesting inside(in);
         in.next();
         in.next();
         h.kind = ReferenceHead::Kind::Tag;
@@ -194,6 +201,7 @@ ReferenceStep ExpressionParser::step(LineReader& in) {
         s.kind = ReferenceStep::Kind::Field;
         s.name = in.next().text;
     } else if (symbol == "[") {
+        LineReader::Nesting inside(in);
         s.kind = ReferenceStep::Kind::Element;
         s.element = expression(in);
         in.expectSymbol("]", "to close the index");

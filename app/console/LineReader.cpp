@@ -59,6 +59,13 @@ std::string LineReader::textFrom(std::size_t first) const {
     return line.substr(begin, end - begin);
 }
 
+LineReader::Nesting::Nesting(LineReader& reader) : in(reader) {
+    if (in.depth >= maxNesting)
+        throw ScriptError("nested more than " + std::to_string(maxNesting) + " levels deep (column " +
+                          std::to_string(in.peek().column) + ")");
+    ++in.depth;
+}
+
 void LineReader::fail(const std::string& expected) const {
     const Token& found = peek();
     throw ScriptError("expected " + expected + ", found " + found.describe() + " (column " +

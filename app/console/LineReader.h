@@ -38,10 +38,25 @@ public:
 
     [[noreturn]] void fail(const std::string& expected) const;
 
+    // Parentheses, brackets and subject arguments nest this deep at most; the parsers hold one of
+    // these for each level they enter, so a line of ten thousand "(" is an error, not a stack overflow.
+    static constexpr int maxNesting = 64;
+    class Nesting {
+    public:
+        explicit Nesting(LineReader& in);
+        ~Nesting() { --in.depth; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        LineReader& in;
+    };
+
 private:
     std::string line;
     std::vector<Token> tokens;
     std::size_t index = 0;
+    int depth = 0;
 };
 
 }  // namespace fen

@@ -4,6 +4,10 @@
 
 namespace fen {
 
-Value Negation::evaluate(ScriptContext& context) const { return ValueArithmetic::negate(operand->evaluate(context)); }
+Value Negation::evaluate(ScriptContext& context) const {
+    Value value = operand->evaluate(context);
+    for (long i = 0; i < times; ++i) value = ValueArithmetic::negate(value);
+    return value;
+}
 
 }  // namespace fen

@@ -35,6 +35,8 @@ public:
 
     // The loaded scene; throws NotFound when none is.
     Scene& scene() const;
+    // The most frames one command may run (`frames`, `wait`); a script asking for more is an error.
+    static constexpr std::int64_t mostFrames = 1'000'000'000'000;
     // Runs `count` frames of the current step.
     void runFrames(std::int64_t count);
     // The frames that make `seconds` of unscaled time: ceil(seconds / dt). Throws ScriptError when

@@ -52,6 +52,7 @@ Action frames(LineReader& in) {
     return [count](ScriptContext& c) {
         std::int64_t n = ArgumentValues::integer(count->evaluate(c), "the number of frames");
         if (n < 0) throw ScriptError("cannot run a negative number of frames");
+        if (n > ScriptContext::mostFrames) throw ScriptError("frames would run more than 10^12 frames");
         c.runFrames(n);
     };
 }

@@ -87,6 +87,49 @@ TEST(ScriptTest, ErrorsNameTheFileLineAndWrongPart) {
     }
 }
 
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// Lines a fuzzer finds: deep nesting is an error naming the line, long flat chains are computed (in
+// a loop, not by recursion), and no command runs frames without end.
+TEST(ScriptTest, HostileLinesAreErrorsOrValuesNeverACrash) {
+    struct Case {
+        const char* what;
+        std::string script;
+        int status;
+        std::string expected;
+    };
+    const std::string tooDeep = "nested more than 64 levels deep";
+    const Case cases[] = {
+        {"ten thousand parentheses", "expect " + repeated("(", 10000) + "1" + repeated(")", 10000) + " == 1", 2, tooDeep},
+        {"ten thousand str(", "expect " + repeated("str(", 10000) + "1" + repeated(")", 10000) + " == \"1\"", 2, tooDeep},
+        {"unclosed parentheses", "let x = " + repeated("(", 100000), 2, tooDeep},
+        {"nested indexes", "load 1\nexpect ConsoleProbe.numbers" + repeated("[ConsoleProbe.numbers", 1000) + "[0" +
+                               repeated("]", 1001) + " == 1", 2, "case1.scn:2: "},
+        {"nested tags", "expect " + repeated("tag(", 5000) + "\"x\"" + repeated(")", 5000) + " == null", 2, tooDeep},
+        {"sixty levels are fine", "expect " + repeated("(", 60) + "1" + repeated(")", 60) + " == 1", 0, "1 passed"},
+        {"a hundred thousand signs", "expect " + repeated("- ", 100000) + "7 == 7", 0, "1 passed"},
+        {"an odd run of signs", "expect " + repeated("-", 99999) + "7 == -7", 0, "1 passed"},
+        {"a hundred thousand sums", "expect 1" + repeated(" + 1", 100000) + " == 100001", 0, "1 passed"},
+        {"a hundred thousand products", "expect 2" + repeated(" * 1", 100000) + " == 2", 0, "1 passed"},
+        {"a long mixed chain", "expect 0" + repeated(" + 3 * 2 - 1", 50000) + " == 250000", 0, "1 passed"},
+        {"frames without end", "frames 9223372036854775807", 2, "frames 9223372036854775807: frames would run more than 10^12 frames"},
+        {"wait without end", "wait 1e300", 2, "wait would run more than 10^12 frames"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptRun run = runScript(c.script + "\n");
+        EXPECT_EQ(run.status, c.status) << run.output.substr(0, 300);
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output.substr(0, 300);
+        if (c.status == 2) {
+            EXPECT_EQ(run.output.rfind("case1.scn:", 0), 0u) << run.output.substr(0, 300);
+        }
+    }
+}
+
 TEST(ScriptTest, LaterScriptsStillRunAfterOneStops) {
     ScriptRun run = runScripts({"expect 1 == 2\nfrobnicate\n", "expect 1 == 2\n", "expect 1 == 1\n"});
     EXPECT_EQ(run.status, 2);
