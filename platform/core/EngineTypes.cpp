@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/FadeOnHide.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ModalDialog.h"
@@ -39,6 +40,7 @@ void registerEngineTypes() {
     ComponentRegistry::add<InputField>("InputField");
     ComponentRegistry::add<EventTrigger>("EventTrigger");
     ComponentRegistry::add<ModalDialog>("ModalDialog");
+    ComponentRegistry::add<FadeOnHide>("FadeOnHide");
     ComponentRegistry::add<Animator>("Animator");
     ComponentRegistry::add<AudioSource>("AudioSource");
     ComponentRegistry::add<Light>("Light");

@@ -10,9 +10,11 @@
 #include "platform/render/NineSlice.h"
 #include "platform/render/SceneSnapshot.h"
 #include "platform/render/SpriteLook.h"
+#include "platform/runtime/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/FadeOnHide.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ModalDialog.h"
@@ -83,7 +85,10 @@ void UiRenderer::drawCanvas(Canvas& canvas, glm::ivec2 screen, const UiState& st
 }
 
 void UiRenderer::drawElement(GameObject& object, const UiRect& parent, const Context& context) {
-    if (!object.activeSelf()) return;
+    if (!object.activeSelf()) {
+        drawFadingOut(object, parent, context);
+        return;
+    }
     if (const auto* dialog = live<ModalDialog>(object)) {
         // A dialog waiting for another to close is neither seen nor pressed.
         if (dialog != ModalDialog::shown()) return;
@@ -102,6 +107,18 @@ void UiRenderer::drawElement(GameObject& object, const UiRect& parent, const Con
     if (auto* stick = live<OnScreenJoystick>(object))
         inner.offset = glm::vec2(stick->Horizontal(), stick->Vertical()) * stick->movementRange;
     for (std::size_t i = 0; i < object.childCount(); ++i) drawElement(*object.child(i), rect, inner);
+}
+
+void UiRenderer::drawFadingOut(const GameObject& object, const UiRect& parent, const Context& context) {
+    const auto* fade = object.getComponent<FadeOnHide>();
+    const auto* image = object.getComponent<Image>();
+    float opacity = fade && fade->enabled() && image ? fade->opacity(Time::time()) : 0.0f;
+    if (opacity <= 0.0f) return;
+    UiRect rect = parent;
+    if (const auto* rt = object.getComponent<RectTransform>()) rect = UiLayout::place(parent, *rt);
+    Color faded = image->color;
+    faded.a *= opacity;
+    shapes.shape(context.layout->toPixels(rect), faded, 0.0f);
 }
 
 void UiRenderer::drawGraphics(GameObject& object, const UiRect&, const UiRect& pixels, const Context& context) {

@@ -74,6 +74,8 @@ private:
 
     void drawCanvas(Canvas& canvas, glm::ivec2 screen, const UiState& state);
     void drawElement(GameObject& object, const UiRect& parent, const Context& context);
+    // A hidden element that fades away (FadeOnHide) while it does.
+    void drawFadingOut(const GameObject& object, const UiRect& parent, const Context& context);
     void drawGraphics(GameObject& object, const UiRect& rect, const UiRect& pixels, const Context& context);
     void drawImage(const Image& image, const Color& color, const UiRect& pixels, float scale, bool isButton, bool pressed);
     void drawPanel(const UiRect& pixels, const Color& color, float corner);
