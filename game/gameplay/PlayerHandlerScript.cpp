@@ -96,8 +96,14 @@ void PlayerHandlerScript::collectCoin(GameObject& coin) {
     ++coincount;
     AudioManager::play(&AudioManager::CoinSound);
     // Every coin past the goal completes again, as the first one did.
-    if ((curentLevel == familyLevel && coincount >= familyCoins) || (curentLevel == coinLevel && coincount >= levelCoins))
-        CompleteEventCall();
+    int goal = coinsToComplete(curentLevel);
+    if (goal > 0 && coincount >= goal) CompleteEventCall();
+}
+
+int PlayerHandlerScript::coinsToComplete(int level) {
+    if (level == familyLevel) return familyCoins;
+    if (level == coinLevel) return levelCoins;
+    return 0;
 }
 
 void PlayerHandlerScript::passCheckpoint(GameObject& checkpoint) {

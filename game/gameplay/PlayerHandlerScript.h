@@ -48,6 +48,9 @@ public:
     void ChildOn();
     void BlackImgFalse();
 
+    // The coins that complete the level, or 0 on a level that coins do not complete.
+    static int coinsToComplete(int level);
+
     static void reflect(Reflection<PlayerHandlerScript>& r);
 
 private:
