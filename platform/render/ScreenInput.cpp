@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/input/OnScreenJoystick.h"
@@ -158,7 +159,10 @@ void ScreenInput::up(long long pointer, glm::vec2 at) {
         press.trigger->raise(PointerEvent::Up);
         if (inside) press.trigger->raise(PointerEvent::Click);
     }
-    if (press.button && inside) press.button->click();
+    if (press.button && inside) {
+        const std::string cue = press.button->clickCue;
+        if (press.button->click() && !cue.empty()) AudioSource::playCue(cue);
+    }
 }
 
 void ScreenInput::releaseAll() {

@@ -15,7 +15,7 @@ bool Button::click() {
 }
 
 void Button::reflect(Reflection<Button>& r) {
-    r.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
+    r.field("interactable", &Button::interactable).field("onClick", &Button::onClick).field("clickCue", &Button::clickCue);
 }
 
 }  // namespace fen
