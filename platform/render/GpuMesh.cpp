@@ -34,4 +34,17 @@ void GpuMesh::draw() const {
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
 }
 
+void GpuMesh::drawInstanced(GLuint instances, std::size_t byteOffset, int copies) const {
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    const auto stride = static_cast<GLsizei>(sizeof(float) * 16);
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(4 + column);
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(byteOffset + column * sizeof(float) * 4));
+        glVertexAttribDivisor(4 + column, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, copies);
+}
+
 }  // namespace fen

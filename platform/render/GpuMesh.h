@@ -1,7 +1,10 @@
 #pragma once
-// GpuMesh: one mesh in GL buffers (a vertex array with position, normal, colour, texture coordinate).
+// GpuMesh: one mesh in GL buffers (a vertex array with position, normal, colour, texture coordinate),
+// drawn once or as many placed copies.
 
 #include <epoxy/gl.h>
+
+#include <cstddef>
 
 #include "platform/render/MeshData.h"
 
@@ -15,6 +18,9 @@ public:
     ~GpuMesh();
 
     void draw() const;
+    // Draws `count` copies, each placed by a world matrix read from `instances` at `byteOffset`
+    // (attribute locations 4 to 7, one matrix per copy).
+    void drawInstanced(GLuint instances, std::size_t byteOffset, int count) const;
 
 private:
     GLuint vao = 0;

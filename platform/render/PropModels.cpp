@@ -125,7 +125,7 @@ const std::map<std::string, Maker, std::less<>>& makers() {
              b.cylinder(MeshBuilder::at({0, -0.5f, 0}, {0.5f, 1.0f, 0.5f}), tinted, 0.0f, 16); }); }},
         {"plane", [] { return single({0.7f, 0.7f, 0.7f}, [](MeshBuilder& b) { b.grid(glm::mat4(1.0f), tinted, 1, 1.0f, 0.0f); }); }},
         {"terrain", [] { return single({0.36f, 0.52f, 0.26f}, [](MeshBuilder& b) { b.grid(glm::mat4(1.0f), tinted, 48, 24.0f, 0.12f); }); }},
-        {"water", [] { return single({0.2f, 0.4f, 0.6f}, [](MeshBuilder& b) { b.grid(glm::mat4(1.0f), tinted, 8, 8.0f, 0.0f); }); }},
+        {"water", [] { return single({0.2f, 0.4f, 0.6f}, [](MeshBuilder& b) { b.grid(glm::mat4(1.0f), tinted, 32, 8.0f, 0.0f); }); }},
         {"tree", pine},
         {"pine", pine},
         {"broadleaf", broadleaf},

@@ -14,7 +14,7 @@ constexpr float worldSize = Ground::extent * 2.0f;
 constexpr int deepestLevel = 8;  // patches of 32 m, cells of 2 m
 constexpr int cells = 16;
 // A patch splits while the eye is closer than this many patch sizes.
-constexpr float splitDistance = 1.6f;
+constexpr float splitDistance = 1.0f;
 // The heights a patch not yet built may span, for culling whole branches of the tree.
 constexpr float lowestGround = -60.0f, highestGround = 600.0f;
 
@@ -64,12 +64,12 @@ TerrainRenderer::Palette TerrainRenderer::Palette::forMaterial(const std::string
     // Snow is kept below white, so that the sun on it still shows the lie of the land.
     if (name.find("snow") != std::string::npos)
         return {materialColor * 0.84f, materialColor * glm::vec3(0.76f, 0.8f, 0.9f), {0.42f, 0.42f, 0.46f},
-                {0.86f, 0.88f, 0.92f}, {0.9f, 0.92f, 0.95f}, 25.0f, 70.0f, "terrain snow"};
+                {0.86f, 0.88f, 0.92f}, {0.9f, 0.92f, 0.95f}, 25.0f, 70.0f};
     if (name.find("rock") != std::string::npos || name.find("mountain") != std::string::npos)
         return {glm::mix(materialColor, glm::vec3(0.36f, 0.42f, 0.26f), 0.6f), materialColor * 0.95f, {0.33f, 0.31f, 0.29f},
-                {0.5f, 0.49f, 0.47f}, {0.88f, 0.9f, 0.93f}, 35.0f, 95.0f, "terrain rock"};
+                {0.5f, 0.49f, 0.47f}, {0.88f, 0.9f, 0.93f}, 35.0f, 95.0f};
     return {materialColor, materialColor * glm::vec3(1.2f, 1.12f, 0.7f), {0.4f, 0.33f, 0.22f}, {0.36f, 0.4f, 0.3f},
-            {0.88f, 0.9f, 0.93f}, 30.0f, 90.0f, "terrain grass"};
+            {0.88f, 0.9f, 0.93f}, 30.0f, 90.0f};
 }
 
 glm::vec3 TerrainRenderer::colourAt(const Palette& p, float x, float z, float height, float upright) {
@@ -108,7 +108,7 @@ TerrainRenderer::Patch& TerrainRenderer::patch(int level, int ix, int iz) {
             glm::vec3 p(origin.x + static_cast<float>(i) * cell, at(i, j), origin.y + static_cast<float>(j) * cell);
             glm::vec3 n = glm::normalize(glm::vec3(at(i - 1, j) - at(i + 1, j), 2.0f * cell, at(i, j - 1) - at(i, j + 1)));
             glm::vec3 c = colourAt(palette, p.x, p.z, p.y, n.y);
-            data.vertices.push_back({p, n, glm::vec4(c, 0.0f), glm::vec2(p.x, p.z) * 0.25f});
+            data.vertices.push_back({p, n, glm::vec4(c, 0.0f), glm::vec2(0.0f)});
             minY = std::min(minY, p.y);
             maxY = std::max(maxY, p.y);
         }
@@ -165,11 +165,10 @@ void TerrainRenderer::visit(int level, int ix, int iz, const glm::vec3& eye, flo
 const std::vector<const GpuMesh*>& TerrainRenderer::select(const glm::vec3& eye, const glm::mat4& viewProjection, float reach,
                                                            const Palette& wanted) {
     ++frameNumber;
-    std::string key = wanted.detailTexture + std::to_string(wanted.low.r) + std::to_string(wanted.low.g);
-    if (Ground::version() != groundVersion || key != paletteKey) {
+    bool samePalette = wanted.low == palette.low && wanted.slope == palette.slope && wanted.high == palette.high;
+    if (Ground::version() != groundVersion || !samePalette) {
         patches.clear();
         groundVersion = Ground::version();
-        paletteKey = key;
         palette = wanted;
     }
     planes = frustumOf(viewProjection);

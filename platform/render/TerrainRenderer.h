@@ -28,7 +28,6 @@ public:
         glm::vec3 low, lowPatch, slope, high, peak;
         // Heights where the high colour and the peak colour take over.
         float highFrom, peakFrom;
-        std::string detailTexture;
         static Palette forMaterial(const std::string& materialName, const glm::vec3& materialColor);
     };
 
@@ -54,7 +53,6 @@ private:
     std::vector<const GpuMesh*> chosen;
     std::array<glm::vec4, 6> planes{};
     Palette palette{};
-    std::string paletteKey;
     unsigned groundVersion = ~0U;
     std::uint64_t frameNumber = 0;
 };

@@ -39,8 +39,6 @@ float fractal(float u, float v, int seed) {
 
 glm::vec3 colourAt(const std::string& kind, float u, float v) {
     float n = fractal(u, v, 1);
-    // The ground's own detail is faint: its colours come from its palette, this only breaks them up.
-    if (kind.find("terrain") != std::string::npos) return glm::vec3(0.93f + 0.14f * n);
     if (kind.find("water") != std::string::npos) {
         float wave = 0.5f + 0.5f * std::sin((u * 6.0f + n * 2.0f) * 6.2831853f);
         return glm::mix(glm::vec3(0.55f, 0.75f, 0.95f), glm::vec3(0.95f, 1.0f, 1.0f), wave * wave * 0.6f);

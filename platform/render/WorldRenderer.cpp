@@ -41,6 +41,15 @@ std::array<glm::vec4, 6> frustumPlanes(const glm::mat4& m) {
     return planes;
 }
 
+// The soft shadow an animal carries under it (a square of the "Shadow" material).
+bool isBlob(const Material* material) { return material && material->name == "Shadow"; }
+
+// Whatever is drawn fades fully into the horizon by the draw distance, where it stops being drawn.
+glm::vec2 fogRange(const ViewCamera& camera, const QualityProfile& q) {
+    float far = camera.farPlane * q.drawDistance;
+    return {far * 0.3f, far};
+}
+
 }  // namespace
 
 WorldRenderer::WorldRenderer(bool es) {
@@ -48,6 +57,12 @@ WorldRenderer::WorldRenderer(bool es) {
     depth = std::make_unique<ShaderProgram>(es, shaders::depthVertex, shaders::depthFragment);
     sky = std::make_unique<ShaderProgram>(es, shaders::skyVertex, shaders::skyFragment);
     particles = std::make_unique<ShaderProgram>(es, shaders::particleVertex, shaders::particleFragment);
+    const std::string instanced = "#define INSTANCED\n";
+    litInstanced = std::make_unique<ShaderProgram>(es, instanced + shaders::litVertex, shaders::litFragment);
+    depthInstanced = std::make_unique<ShaderProgram>(es, instanced + shaders::depthVertex, shaders::depthFragment);
+    groundPlain = std::make_unique<ShaderProgram>(es, shaders::groundVertex, shaders::groundFragment);
+    const std::string shadowed = "#define SHADOWS\n";
+    groundShadowed = std::make_unique<ShaderProgram>(es, shadowed + shaders::groundVertex, shadowed + shaders::groundFragment);
     glGenVertexArrays(1, &emptyVao);
 
     // Rain drops as short lines (two vertices each); snow draws the same buffer as points.
@@ -119,6 +134,7 @@ WorldRenderer::Lighting WorldRenderer::light(const SceneSnapshot& scene) {
 void WorldRenderer::cull(const SceneSnapshot& scene, const ViewCamera& camera, const QualityProfile& quality) {
     visible.clear();
     seeThrough.clear();
+    props.clear();
     ground = nullptr;
     auto planes = frustumPlanes(camera.projection * camera.view);
     const std::vector<float>* layers = scene.camera ? &scene.camera->layerCullDistances() : nullptr;
@@ -141,8 +157,12 @@ void WorldRenderer::cull(const SceneSnapshot& scene, const ViewCamera& camera, c
         bool inside = std::all_of(planes.begin(), planes.end(), [&](const glm::vec4& p) { return glm::dot(glm::vec3(p), centre) + p.w > -radius; });
         if (!inside) continue;
         const Material* material = item.renderer->material.get();
-        (material && material->color.a < 1.0f ? seeThrough : visible).push_back(i);
+        if (isBlob(material) && quality.shadowMapSize > 0) continue;
+        if (material && material->color.a < 1.0f) seeThrough.push_back(i);
+        else if (PropBatches::batchable(model) && item.renderer->mesh != "water") props.add(model, material, item.world);
+        else visible.push_back(i);
     }
+    props.upload();
     auto distance = [&](std::size_t i) { return glm::length(glm::vec3(scene.items[i].world[3]) - camera.position); };
     std::sort(seeThrough.begin(), seeThrough.end(), [&](std::size_t a, std::size_t b) { return distance(a) > distance(b); });
 }
@@ -166,15 +186,23 @@ void WorldRenderer::draw(const SceneSnapshot& scene, const ViewCamera& camera, g
     glViewport(0, 0, size.x, size.y);
     glClearColor(l.horizon.r, l.horizon.g, l.horizon.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky comes after the opaque world, so its shader runs only where nothing else stands.
+    drawGround(camera, l, quality);
+    drawn = 0;
+    prepareLit(*litInstanced, camera, l, quality, time);
+    drawProps();
+    prepareLit(*lit, camera, l, quality, time);
+    drawMeshes(scene, visible, time);
     drawSky(camera, l, time);
-    prepareLit(camera, l, quality);
-    drawGround(camera);
-    drawMeshes(scene, time);
+    prepareLit(*lit, camera, l, quality, time);
+    drawSeeThrough(scene, time);
     drawWeather(scene, camera, quality, time);
 }
 
 void WorldRenderer::drawSky(const ViewCamera& camera, const Lighting& l, float time) {
-    glDisable(GL_DEPTH_TEST);
+    // Drawn at the far plane: it shows where the depth buffer is still clear.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     sky->use();
@@ -239,81 +267,122 @@ void WorldRenderer::drawShadowMap(const SceneSnapshot& scene, const ViewCamera& 
         depth->set("uModel", m);
         part.mesh->draw();
     });
+    depthInstanced->use();
+    depthInstanced->set("uViewProjection", shadowMatrix);
+    for (const PropBatches::Batch& batch : props.batches())
+        batch.model->parts.front().mesh->drawInstanced(props.buffer(), batch.first * sizeof(glm::mat4), static_cast<int>(batch.count));
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
-void WorldRenderer::prepareLit(const ViewCamera& camera, const Lighting& l, const QualityProfile& q) {
+void WorldRenderer::prepareLit(ShaderProgram& program, const ViewCamera& camera, const Lighting& l, const QualityProfile& q, float time) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // The engine's frame is left-handed (+X right of +Z), so outward faces wind clockwise on screen.
     glFrontFace(GL_CW);
-    lit->use();
-    lit->set("uViewProjection", camera.projection * camera.view);
-    lit->set("uLightDirection", l.direction);
-    lit->set("uLightColor", l.color + glm::vec3(l.flash));
-    lit->set("uAmbientSky", l.ambientSky);
-    lit->set("uAmbientGround", l.ambientGround);
-    lit->set("uFogColor", l.horizon);
-    // Whatever is drawn fades fully into the horizon by the draw distance, where it stops being drawn.
-    float far = camera.farPlane * q.drawDistance;
-    lit->set("uFogRange", glm::vec2(far * 0.3f, far));
-    lit->set("uCameraPosition", camera.position);
-    lit->set("uShadows", q.shadowMapSize > 0 ? 1 : 0);
-    lit->set("uShadowMatrix", shadowMatrix);
-    lit->set("uShadowTexel", shadowSize > 0 ? 1.0f / static_cast<float>(shadowSize) : 0.0f);
-    lit->set("uTexture", 0);
-    lit->set("uShadowMap", 1);
+    program.use();
+    program.set("uViewProjection", camera.projection * camera.view);
+    program.set("uLightDirection", l.direction);
+    program.set("uLightColor", l.color + glm::vec3(l.flash));
+    program.set("uAmbientSky", l.ambientSky);
+    program.set("uAmbientGround", l.ambientGround);
+    program.set("uFogColor", l.horizon);
+    program.set("uFogRange", fogRange(camera, q));
+    program.set("uCameraPosition", camera.position);
+    program.set("uShadows", q.shadowMapSize > 0 ? 1 : 0);
+    program.set("uShadowMatrix", shadowMatrix);
+    program.set("uShadowTexel", shadowSize > 0 ? 1.0f / static_cast<float>(shadowSize) : 0.0f);
+    program.set("uTexture", 0);
+    program.set("uShadowMap", 1);
+    program.set("uTime", time);
+    program.set("uWaves", 0.0f);
+    program.set("uBlob", 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, q.shadowMapSize > 0 ? shadowTexture : 0);
     glActiveTexture(GL_TEXTURE0);
 }
 
-void WorldRenderer::drawGround(const ViewCamera& camera) {
+void WorldRenderer::setMaterial(ShaderProgram& program, const Material* material, const glm::vec3& fallback,
+                                const glm::vec2& textureOffset) {
+    program.set("uTint", material ? rgb(material->color) : fallback);
+    program.set("uAlpha", material ? material->color.a : 1.0f);
+    bool textured = material && !material->texture.empty();
+    program.set("uTextured", textured ? 1 : 0);
+    if (textured) {
+        glBindTexture(GL_TEXTURE_2D, textures.get(material->texture));
+        program.set("uTextureOffset", material->mainTextureOffset + textureOffset);
+    }
+}
+
+void WorldRenderer::drawProps() {
+    for (const PropBatches::Batch& batch : props.batches()) {
+        setMaterial(*litInstanced, batch.material, batch.model->defaultColor, glm::vec2(0.0f));
+        batch.model->parts.front().mesh->drawInstanced(props.buffer(), batch.first * sizeof(glm::mat4), static_cast<int>(batch.count));
+        drawn += static_cast<int>(batch.count);
+    }
+}
+
+void WorldRenderer::drawGround(const ViewCamera& camera, const Lighting& l, const QualityProfile& q) {
     if (!ground) return;
     const Material* material = ground->material.get();
     auto palette = TerrainRenderer::Palette::forMaterial(material ? material->name : std::string(),
                                                          material ? rgb(material->color) : glm::vec3(0.36f, 0.52f, 0.26f));
     const auto& patches = terrain.select(camera.position, camera.projection * camera.view, camera.farPlane, palette);
-    lit->set("uModel", glm::mat4(1.0f));
-    lit->set("uNormalMatrix", glm::mat4(1.0f));
-    lit->set("uTint", glm::vec3(1.0f));
-    lit->set("uAlpha", 1.0f);
-    lit->set("uTextured", 1);
-    lit->set("uTextureOffset", glm::vec2(0.0f));
-    glBindTexture(GL_TEXTURE_2D, textures.get(palette.detailTexture));
+    ShaderProgram& program = q.shadowMapSize > 0 ? *groundShadowed : *groundPlain;
+    program.use();
+    program.set("uViewProjection", camera.projection * camera.view);
+    program.set("uLightDirection", l.direction);
+    program.set("uLightColor", l.color + glm::vec3(l.flash));
+    program.set("uAmbientSky", l.ambientSky);
+    program.set("uAmbientGround", l.ambientGround);
+    program.set("uCameraPosition", camera.position);
+    program.set("uFogColor", l.horizon);
+    program.set("uFogRange", fogRange(camera, q));
+    if (q.shadowMapSize > 0) {
+        program.set("uShadowMatrix", shadowMatrix);
+        program.set("uShadowTexel", 1.0f / static_cast<float>(shadowSize));
+        program.set("uShadowMap", 1);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     for (const GpuMesh* mesh : patches) mesh->draw();
 }
 
-void WorldRenderer::drawMeshes(const SceneSnapshot& scene, float time) {
-    drawn = 0;
+void WorldRenderer::drawMeshes(const SceneSnapshot& scene, const std::vector<std::size_t>& items, float time) {
     const Renderer* lastRenderer = nullptr;
-    auto drawPart = [&](const DrawItem& item, const GpuModel& model, const GpuPart& part, const glm::mat4& m) {
+    forEachPart(scene, items, time, [&](const DrawItem& item, const GpuModel& model, const GpuPart& part, const glm::mat4& m) {
         if (item.renderer != lastRenderer) {
             lastRenderer = item.renderer;
             ++drawn;
             const Material* material = item.renderer->material.get();
-            lit->set("uTint", material ? rgb(material->color) : model.defaultColor);
-            lit->set("uAlpha", material ? material->color.a : 1.0f);
-            bool textured = material && !material->texture.empty();
-            lit->set("uTextured", textured ? 1 : 0);
-            if (textured) {
-                glBindTexture(GL_TEXTURE_2D, textures.get(material->texture));
-                lit->set("uTextureOffset", material->mainTextureOffset + item.renderer->mainTextureOffset);
-            }
+            setMaterial(*lit, material, model.defaultColor, item.renderer->mainTextureOffset);
+            lit->set("uBlob", isBlob(material) ? 1 : 0);
+            lit->set("uWaves", item.renderer->mesh == "water" ? 1.0f : 0.0f);
         }
         lit->set("uModel", m);
         lit->set("uNormalMatrix", glm::mat4(glm::inverseTranspose(glm::mat3(m))));
         part.mesh->draw();
-    };
-    forEachPart(scene, visible, time, drawPart);
+    });
+}
+
+void WorldRenderer::drawSeeThrough(const SceneSnapshot& scene, float time) {
     if (seeThrough.empty()) return;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    forEachPart(scene, seeThrough, time, drawPart);
+    // Shadows and water lie on the ground; pulled towards the eye they never flicker into it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    drawMeshes(scene, seeThrough, time);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/ModelLibrary.h"
+#include "platform/render/PropBatches.h"
 #include "platform/render/QualityProfile.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/TerrainRenderer.h"
@@ -44,11 +45,17 @@ private:
     Lighting light(const SceneSnapshot& scene);
     void cull(const SceneSnapshot& scene, const ViewCamera& camera, const QualityProfile& quality);
     void drawSky(const ViewCamera& camera, const Lighting& l, float time);
-    // The lit program's lights, fog and shadow map for this frame.
-    void prepareLit(const ViewCamera& camera, const Lighting& l, const QualityProfile& q);
-    void drawGround(const ViewCamera& camera);
+    // A lit program's lights, fog and shadow map for this frame.
+    void prepareLit(ShaderProgram& program, const ViewCamera& camera, const Lighting& l, const QualityProfile& q, float time);
+    // The still props, one instanced call per model and material.
+    void drawProps();
+    // A material's colour, alpha and texture on a lit program.
+    void setMaterial(ShaderProgram& program, const Material* material, const glm::vec3& fallback, const glm::vec2& textureOffset);
+    void drawGround(const ViewCamera& camera, const Lighting& l, const QualityProfile& q);
     void drawShadowMap(const SceneSnapshot& scene, const ViewCamera& camera, const Lighting& l, const QualityProfile& q, float time);
-    void drawMeshes(const SceneSnapshot& scene, float time);
+    // The listed items (opaque, or see-through with blending set up by drawSeeThrough).
+    void drawMeshes(const SceneSnapshot& scene, const std::vector<std::size_t>& items, float time);
+    void drawSeeThrough(const SceneSnapshot& scene, float time);
     void drawWeather(const SceneSnapshot& scene, const ViewCamera& camera, const QualityProfile& q, float time);
     void ensureShadowMap(int size);
     // Visits every part of the listed items (indices into the snapshot's items), posed.
@@ -61,14 +68,21 @@ private:
     // The scene's ground (the renderer with the "terrain" mesh), drawn from the ground's height field.
     const Renderer* ground = nullptr;
     std::unique_ptr<ShaderProgram> lit, depth, sky, particles;
+    // The lit and shadow programs for props drawn as many copies.
+    std::unique_ptr<ShaderProgram> litInstanced, depthInstanced;
+    PropBatches props;
+    // The ground's program without and with the shadow map.
+    std::unique_ptr<ShaderProgram> groundPlain, groundShadowed;
     unsigned emptyVao = 0;
     unsigned particleVao = 0, particleBuffer = 0;
     int particleCount = 0;
     unsigned shadowFbo = 0, shadowTexture = 0;
     int shadowSize = 0;
     glm::mat4 shadowMatrix{1.0f};
-    // What the camera sees this frame: opaque items, and see-through ones (material alpha below 1),
-    // which are drawn after them, farthest first, blended and casting no shadow.
+    // What the camera sees this frame: still props (in `props`), other opaque items, and see-through
+    // ones (material alpha below 1: water, beacons, and at the lowest quality the soft shadows under
+    // animals, which the shadow map replaces above it), drawn after them, farthest first, blended and
+    // casting no shadow.
     std::vector<std::size_t> visible, seeThrough;
     int drawn = 0;
     float averageSunLuminance = 1.0f;

@@ -3,24 +3,45 @@
 
 namespace fen::shaders {
 
+// With INSTANCED defined, each copy's world matrix comes from attributes 4 to 7 (props placed by
+// uniform scales, so the matrix itself turns their normals). With WAVES, the surface rolls (water).
 inline constexpr const char* litVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-uniform mat4 uViewProjection;
+#ifdef INSTANCED
+layout(location = 4) in mat4 aModel;
+#else
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
+#endif
+uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform float uWaves;
+uniform float uTime;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec3 vWorld;
 out vec4 vShadow;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+#ifdef INSTANCED
+    mat4 model = aModel;
+    vec3 normal = mat3(aModel) * aNormal;
+#else
+    mat4 model = uModel;
+    vec3 normal = mat3(uNormalMatrix) * aNormal;
+#endif
+    vec4 world = model * vec4(aPosition, 1.0);
+    if (uWaves > 0.0) {
+        // Two swells crossing, a few centimetres high, and the normal tilted with their slopes.
+        float a = world.x * 0.35 + uTime * 1.3, b = world.z * 0.27 - uTime * 1.1;
+        world.y += (sin(a) + sin(b)) * 0.04 * uWaves;
+        normal = normalize(normal + vec3(-cos(a) * 0.35, 0.0, -cos(b) * 0.27) * 0.3 * uWaves);
+    }
     vWorld = world.xyz;
-    vNormal = mat3(uNormalMatrix) * aNormal;
+    vNormal = normal;
     vColor = aColor;
     vUv = aUv;
     vShadow = uShadowMatrix * world;
@@ -49,6 +70,8 @@ uniform sampler2D uTexture;
 uniform int uShadows;
 uniform mediump sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
+uniform int uBlob;
+uniform float uWaves;
 out vec4 fragColor;
 float shadowAt() {
     if (uShadows == 0) return 1.0;
@@ -68,17 +91,104 @@ void main() {
     float direct = max(dot(n, -uLightDirection), 0.0) * shadowAt();
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 lit = min(base, vec3(1.2)) * (ambient + uLightColor * direct);
-    float distanceToEye = length(vWorld - uCameraPosition);
+    float alpha = uAlpha;
+    // A soft round shadow under an animal, from a square of texture coordinates 0..1.
+    if (uBlob != 0) alpha *= 1.0 - smoothstep(0.15, 0.5, length(vUv - vec2(0.5)));
+    vec3 toEye = uCameraPosition - vWorld;
+    float distanceToEye = length(toEye);
+    // Water shows more of the sky the lower it is seen, and glints where the sun is mirrored.
+    if (uWaves > 0.0) {
+        vec3 e = toEye / max(distanceToEye, 0.001);
+        float grazing = pow(1.0 - max(dot(n, e), 0.0), 3.0);
+        lit = mix(lit, uFogColor, grazing * 0.6);
+        lit += uLightColor * pow(max(dot(reflect(uLightDirection, n), e), 0.0), 60.0) * 0.6;
+        alpha = mix(alpha, 1.0, grazing * 0.5);
+    }
     float fog = clamp((distanceToEye - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    fragColor = vec4(mix(lit, uFogColor, fog * fog), uAlpha);
+    fragColor = vec4(mix(lit, uFogColor, fog * fog), alpha);
+}
+)";
+
+// The ground: lit and fogged per vertex (it is smooth, and it covers half the screen, so its
+// fragments must be cheap); with SHADOWS defined the sun's share is shadowed per fragment.
+inline constexpr const char* groundVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPosition;
+uniform vec2 uFogRange;
+out vec3 vAmbient;
+out vec3 vDirect;
+out float vFog;
+#ifdef SHADOWS
+out vec4 vShadow;
+#endif
+void main() {
+    vec3 n = normalize(aNormal);
+    vec3 base = aColor.rgb;
+    vAmbient = base * mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vDirect = base * uLightColor * max(dot(n, -uLightDirection), 0.0);
+    float f = clamp((length(aPosition - uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    vFog = f * f;
+#ifdef SHADOWS
+    vShadow = uShadowMatrix * vec4(aPosition, 1.0);
+#endif
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* groundFragment = R"(
+in vec3 vAmbient;
+in vec3 vDirect;
+in float vFog;
+uniform vec3 uFogColor;
+#ifdef SHADOWS
+in vec4 vShadow;
+uniform mediump sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+float shadowAt() {
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float sum = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = vec2(float(i / 2) - 0.5, float(i - (i / 2) * 2) - 0.5) * uShadowTexel;
+        sum += texture(uShadowMap, vec3(p.xy + o, p.z - 0.0015));
+    }
+    return sum * 0.25;
+}
+#endif
+out vec4 fragColor;
+void main() {
+#ifdef SHADOWS
+    vec3 lit = vAmbient + vDirect * shadowAt();
+#else
+    vec3 lit = vAmbient + vDirect;
+#endif
+    fragColor = vec4(mix(lit, uFogColor, vFog), 1.0);
 }
 )";
 
 inline constexpr const char* depthVertex = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uViewProjection;
+#ifdef INSTANCED
+layout(location = 4) in mat4 aModel;
+#else
 uniform mat4 uModel;
-void main() { gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0); }
+#endif
+uniform mat4 uViewProjection;
+void main() {
+#ifdef INSTANCED
+    gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
+#else
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+#endif
+}
 )";
 
 inline constexpr const char* depthFragment = R"(
