@@ -1,22 +1,19 @@
 #include "app/GameSession.h"
 
-#include <cstdlib>
 #include <iostream>
 
 #include "app/SaveNotice.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SaveBackup.h"
 #include "platform/prefs/PrefsCommitError.h"
+#include "platform/runtime/AssetFolder.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 #include "platform/services/Services.h"
 
 namespace fen {
 
-std::filesystem::path GameSession::assetsFolder() {
-    const char* overridden = std::getenv("FENHOLLOW_ASSETS");
-    return overridden && *overridden ? std::filesystem::path(overridden) : std::filesystem::path(FENHOLLOW_ASSETS_DIR);
-}
+std::filesystem::path GameSession::assetsFolder() { return AssetFolder::path(); }
 
 GameSession::GameSession(const Options& options)
     : store(PrefsStore::open(options.dataFolder, std::cerr)), loader(assetsFolder()) {

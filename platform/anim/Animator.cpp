@@ -18,8 +18,15 @@ const bool* Animator::findBool(std::string_view name) const {
     return it != values.end() ? &it->second : nullptr;
 }
 
+void Animator::Play(const std::string& state) { ++plays[state]; }
+
+unsigned Animator::playCount(std::string_view state) const {
+    auto it = plays.find(state);
+    return it != plays.end() ? it->second : 0u;
+}
+
 bool Animator::hasParameter(std::string_view name) const { return values.contains(name); }
 
-void Animator::reflect(Reflection<Animator>& r) { r.field("parameters", &Animator::parameters); }
+void Animator::reflect(Reflection<Animator>& r) { r.field("parameters", &Animator::parameters).method("Play", &Animator::Play); }
 
 }  // namespace fen

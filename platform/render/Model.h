@@ -1,6 +1,6 @@
 #pragma once
-// Model: what a Renderer's mesh name draws: one or more parts, each a mesh with a role that the pose
-// moves (legs swing when moving, the head lunges in an attack, a coin spins) around its pivot.
+// Model: what a Renderer's mesh name draws (props; animals are skinned models from files): one or
+// more parts, each a mesh with a role that the pose moves (a coin spins, a flag waves) about its pivot.
 
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@
 
 namespace fen {
 
-enum class PartRole { Fixed, Body, Head, Tail, LegFrontLeft, LegFrontRight, LegBackLeft, LegBackRight, Spin, Cloth };
+enum class PartRole { Fixed, Spin, Cloth };
 
 struct ModelPart {
     PartRole role = PartRole::Fixed;
@@ -23,8 +23,6 @@ struct Model {
     std::vector<ModelPart> parts;
     // The colour of its tinted surfaces when the renderer has no material.
     glm::vec3 defaultColor{0.8f};
-    // Animals lie down when dead and walk when moving; props do neither.
-    bool animal = false;
 
     ModelPart& part(PartRole role, const glm::vec3& pivot = glm::vec3(0.0f));
     glm::vec4 bounds() const;

@@ -2,17 +2,13 @@
 
 #include <cctype>
 
-#include "platform/render/AnimalModels.h"
 #include "platform/render/PropModels.h"
 
 namespace fen {
 
 namespace {
 
-std::optional<Model> known(const std::string& name) {
-    if (auto animal = AnimalModels::build(name)) return animal;
-    return PropModels::build(name);
-}
+std::optional<Model> known(const std::string& name) { return PropModels::build(name); }
 
 }  // namespace
 
@@ -33,7 +29,6 @@ const GpuModel& ModelLibrary::get(const std::string& meshName) {
     auto gpu = std::make_unique<GpuModel>();
     gpu->defaultColor = model.defaultColor;
     gpu->bounds = model.bounds();
-    gpu->animal = model.animal;
     for (const auto& part : model.parts) gpu->parts.push_back({part.role, part.pivot, std::make_unique<GpuMesh>(part.mesh)});
     return *models.emplace(meshName, std::move(gpu)).first->second;
 }

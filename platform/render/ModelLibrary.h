@@ -23,7 +23,6 @@ struct GpuModel {
     std::vector<GpuPart> parts;
     glm::vec3 defaultColor;
     glm::vec4 bounds;
-    bool animal = false;
 };
 
 class ModelLibrary {

@@ -9,7 +9,7 @@ PropBatches::~PropBatches() {
 }
 
 bool PropBatches::batchable(const GpuModel& model) {
-    return !model.animal && model.parts.size() == 1 && model.parts.front().role == PartRole::Fixed;
+    return model.parts.size() == 1 && model.parts.front().role == PartRole::Fixed;
 }
 
 void PropBatches::clear() {

@@ -14,6 +14,7 @@
 #include "platform/graphics/RenderSettings.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/render/Pose.h"
+#include "platform/runtime/AssetFolder.h"
 #include "platform/render/SceneSnapshot.h"
 #include "platform/render/WorldShaders.h"
 
@@ -52,7 +53,8 @@ glm::vec2 fogRange(const ViewCamera& camera, const QualityProfile& q) {
 
 }  // namespace
 
-WorldRenderer::WorldRenderer(bool es) {
+WorldRenderer::WorldRenderer(bool es)
+    : animals(es, AssetFolder::path() / "models", shaders::litVertex, shaders::litFragment, shaders::depthVertex, shaders::depthFragment) {
     lit = std::make_unique<ShaderProgram>(es, shaders::litVertex, shaders::litFragment);
     depth = std::make_unique<ShaderProgram>(es, shaders::depthVertex, shaders::depthFragment);
     sky = std::make_unique<ShaderProgram>(es, shaders::skyVertex, shaders::skyFragment);
@@ -135,6 +137,7 @@ void WorldRenderer::cull(const SceneSnapshot& scene, const ViewCamera& camera, c
     visible.clear();
     seeThrough.clear();
     props.clear();
+    visibleAnimals.clear();
     ground = nullptr;
     auto planes = frustumPlanes(camera.projection * camera.view);
     const std::vector<float>* layers = scene.camera ? &scene.camera->layerCullDistances() : nullptr;
@@ -144,11 +147,14 @@ void WorldRenderer::cull(const SceneSnapshot& scene, const ViewCamera& camera, c
             ground = item.renderer;
             continue;
         }
-        const GpuModel& model = models.get(item.renderer->mesh);
-        glm::vec3 centre(item.world * glm::vec4(glm::vec3(model.bounds), 1.0f));
+        glm::vec4 bounds;
+        bool animal = animals.draws(item.renderer->mesh, bounds);
+        const GpuModel* model = animal ? nullptr : &models.get(item.renderer->mesh);
+        if (model) bounds = model->bounds;
+        glm::vec3 centre(item.world * glm::vec4(glm::vec3(bounds), 1.0f));
         float scale = std::max({glm::length(glm::vec3(item.world[0])), glm::length(glm::vec3(item.world[1])),
                                 glm::length(glm::vec3(item.world[2]))});
-        float radius = model.bounds.w * scale;
+        float radius = bounds.w * scale;
         float limit = camera.farPlane;
         if (layers && item.layer >= 0 && item.layer < Camera::layerCount && (*layers)[item.layer] > 0.0f)
             limit = std::min(limit, (*layers)[item.layer]);
@@ -156,10 +162,14 @@ void WorldRenderer::cull(const SceneSnapshot& scene, const ViewCamera& camera, c
         if (glm::length(centre - camera.position) - radius > limit) continue;
         bool inside = std::all_of(planes.begin(), planes.end(), [&](const glm::vec4& p) { return glm::dot(glm::vec3(p), centre) + p.w > -radius; });
         if (!inside) continue;
+        if (animal) {
+            visibleAnimals.push_back(i);
+            continue;
+        }
         const Material* material = item.renderer->material.get();
         if (isBlob(material) && quality.shadowMapSize > 0) continue;
         if (material && material->color.a < 1.0f) seeThrough.push_back(i);
-        else if (PropBatches::batchable(model) && item.renderer->mesh != "water") props.add(model, material, item.world);
+        else if (PropBatches::batchable(*model) && item.renderer->mesh != "water") props.add(*model, material, item.world);
         else visible.push_back(i);
     }
     props.upload();
@@ -173,15 +183,14 @@ void WorldRenderer::forEachPart(const SceneSnapshot& scene, const std::vector<st
     for (std::size_t index : items) {
         const DrawItem& item = scene.items[index];
         const GpuModel& model = models.get(item.renderer->mesh);
-        PoseState state = PoseState::read(item.animator, time + item.phase);
-        glm::mat4 base = item.world * Pose::root(state, model.animal, model.bounds.w);
-        for (const GpuPart& part : model.parts) visit(item, model, part, base * Pose::part(part.role, part.pivot, state));
+        for (const GpuPart& part : model.parts) visit(item, model, part, item.world * Pose::part(part.role, part.pivot, time + item.phase));
     }
 }
 
 void WorldRenderer::draw(const SceneSnapshot& scene, const ViewCamera& camera, glm::ivec2 size, const QualityProfile& quality, float time) {
     Lighting l = light(scene);
     cull(scene, camera, quality);
+    animals.update(scene, visibleAnimals, time);
     if (quality.shadowMapSize > 0) drawShadowMap(scene, camera, l, quality, time);
     glViewport(0, 0, size.x, size.y);
     glClearColor(l.horizon.r, l.horizon.g, l.horizon.b, 1.0f);
@@ -193,9 +202,11 @@ void WorldRenderer::draw(const SceneSnapshot& scene, const ViewCamera& camera, g
     drawProps();
     prepareLit(*lit, camera, l, quality, time);
     drawMeshes(scene, visible, time);
+    drawAnimals(camera, l, quality, time, false);
     drawSky(camera, l, time);
     prepareLit(*lit, camera, l, quality, time);
     drawSeeThrough(scene, time);
+    drawAnimals(camera, l, quality, time, true);
     drawWeather(scene, camera, quality, time);
 }
 
@@ -267,6 +278,7 @@ void WorldRenderer::drawShadowMap(const SceneSnapshot& scene, const ViewCamera& 
         depth->set("uModel", m);
         part.mesh->draw();
     });
+    animals.drawDepth(shadowMatrix);
     depthInstanced->use();
     depthInstanced->set("uViewProjection", shadowMatrix);
     for (const PropBatches::Batch& batch : props.batches())
@@ -383,6 +395,23 @@ void WorldRenderer::drawSeeThrough(const SceneSnapshot& scene, float time) {
     glPolygonOffset(-1.0f, -4.0f);
     drawMeshes(scene, seeThrough, time);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void WorldRenderer::drawAnimals(const ViewCamera& camera, const Lighting& l, const QualityProfile& q, float time, bool seeThrough) {
+    auto prepare = [&](ShaderProgram& program) { prepareLit(program, camera, l, q, time); };
+    auto material = [&](ShaderProgram& program, const Material* m, const glm::vec3& fallback, const glm::vec2& offset) {
+        setMaterial(program, m, fallback, offset);
+    };
+    if (!seeThrough) {
+        animals.draw(prepare, material, false);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    animals.draw(prepare, material, true);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

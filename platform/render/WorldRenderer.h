@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/AnimalRenderer.h"
 #include "platform/render/ModelLibrary.h"
 #include "platform/render/PropBatches.h"
 #include "platform/render/QualityProfile.h"
@@ -33,7 +34,7 @@ public:
     void draw(const SceneSnapshot& scene, const ViewCamera& camera, glm::ivec2 size, const QualityProfile& quality, float time);
 
     // Meshes drawn in the last frame (after culling).
-    int drawnLastFrame() const { return drawn; }
+    int drawnLastFrame() const { return drawn + animals.drawnLastFrame(); }
 
 private:
     struct Lighting {
@@ -56,6 +57,8 @@ private:
     // The listed items (opaque, or see-through with blending set up by drawSeeThrough).
     void drawMeshes(const SceneSnapshot& scene, const std::vector<std::size_t>& items, float time);
     void drawSeeThrough(const SceneSnapshot& scene, float time);
+    // The visible animals, skinned: the opaque ones, or the see-through ones blended.
+    void drawAnimals(const ViewCamera& camera, const Lighting& l, const QualityProfile& q, float time, bool seeThrough);
     void drawWeather(const SceneSnapshot& scene, const ViewCamera& camera, const QualityProfile& q, float time);
     void ensureShadowMap(int size);
     // Visits every part of the listed items (indices into the snapshot's items), posed.
@@ -64,6 +67,7 @@ private:
 
     ModelLibrary models;
     TextureLibrary textures;
+    AnimalRenderer animals;
     TerrainRenderer terrain;
     // The scene's ground (the renderer with the "terrain" mesh), drawn from the ground's height field.
     const Renderer* ground = nullptr;
@@ -84,6 +88,8 @@ private:
     // animals, which the shadow map replaces above it), drawn after them, farthest first, blended and
     // casting no shadow.
     std::vector<std::size_t> visible, seeThrough;
+    // The visible items that are animals (skinned, drawn by `animals`).
+    std::vector<std::size_t> visibleAnimals;
     int drawn = 0;
     float averageSunLuminance = 1.0f;
 };

@@ -13,35 +13,6 @@ bool sameShape(const Model& a, const Model& b) {
     return true;
 }
 
-TEST(ModelLibraryTest, AnimalsHaveLegsHeadAndTailAndStandOnTheGround) {
-    for (const char* name : {"wolf", "cub", "rabbit", "fox", "deer", "ibex", "sheep", "bear", "moose", "pig"}) {
-        Model m = ModelLibrary::build(name);
-        EXPECT_TRUE(m.animal) << name;
-        int legs = 0;
-        bool head = false, tail = false;
-        float lowest = 1e9f;
-        for (const auto& p : m.parts) {
-            legs += p.role >= PartRole::LegFrontLeft && p.role <= PartRole::LegBackRight;
-            head |= p.role == PartRole::Head;
-            tail |= p.role == PartRole::Tail;
-            for (const auto& v : p.mesh.vertices) lowest = std::min(lowest, v.position.y);
-        }
-        EXPECT_EQ(legs, 4) << name;
-        EXPECT_TRUE(head && tail) << name;
-        EXPECT_NEAR(lowest, 0.0f, 0.01f) << name;
-    }
-}
-
-TEST(ModelLibraryTest, SpeciesDifferInShapeOrColour) {
-    const char* names[] = {"wolf", "cub", "rabbit", "fox", "deer", "ibex", "sheep", "bear", "moose", "pig"};
-    for (const char* a : names)
-        for (const char* b : names) {
-            if (a == b) continue;
-            Model ma = ModelLibrary::build(a), mb = ModelLibrary::build(b);
-            EXPECT_TRUE(!sameShape(ma, mb) || ma.defaultColor != mb.defaultColor || ma.bounds() != mb.bounds()) << a << " " << b;
-        }
-}
-
 TEST(ModelLibraryTest, NamesAreReadWithoutCaseOrNumbersAndUnknownOnesAreCubes) {
     EXPECT_TRUE(sameShape(ModelLibrary::build("Wolf"), ModelLibrary::build("wolf")));
     EXPECT_TRUE(sameShape(ModelLibrary::build("tree 2"), ModelLibrary::build("tree")));

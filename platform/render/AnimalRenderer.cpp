@@ -1,0 +1,136 @@
+#include "platform/render/AnimalRenderer.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/core/Material.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/physics/Ground.h"
+#include "platform/anim/ModelFile.h"
+#include "platform/render/SceneSnapshot.h"
+#include "platform/render/SkinnedShaders.h"
+#include "platform/runtime/Log.h"
+
+namespace fen {
+
+namespace {
+
+// An animal not drawn for longer than this starts its motion afresh (seconds of scaled time).
+constexpr float forgetAfter = 0.5f;
+
+std::string lower(const std::string& s) {
+    std::string out;
+    for (char c : s) out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return out;
+}
+
+std::string withoutNumber(std::string name) {
+    while (!name.empty() && (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == ' ' || name.back() == '_'))
+        name.pop_back();
+    return name;
+}
+
+}  // namespace
+
+AnimalRenderer::AnimalRenderer(bool es, std::filesystem::path modelsFolder, const char* litVertex, const char* litFragment,
+                               const char* depthVertex, const char* depthFragment)
+    : folder(std::move(modelsFolder)) {
+    lit = std::make_unique<ShaderProgram>(es, shaders::skinned(litVertex), litFragment);
+    depth = std::make_unique<ShaderProgram>(es, shaders::skinned(depthVertex), depthFragment);
+}
+
+AnimalRenderer::~AnimalRenderer() = default;
+
+const AnimalRenderer::Kind* AnimalRenderer::kindFor(const std::string& mesh) {
+    auto known = byMesh.find(mesh);
+    if (known != byMesh.end()) return known->second;
+    const Kind* found = nullptr;
+    for (const std::string& name : {lower(mesh), withoutNumber(lower(mesh))}) {
+        if (name.empty()) continue;
+        if (auto loaded = kinds.find(name); loaded != kinds.end()) {
+            found = loaded->second.get();
+            break;
+        }
+        std::filesystem::path file = folder / (name + ".glb");
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) continue;
+        std::string error;
+        auto model = ModelFile::load(file, error);
+        if (!model || model->skeleton.bones.size() > static_cast<std::size_t>(shaders::maxBones)) {
+            Log::error(model ? file.string() + ": more than " + std::to_string(shaders::maxBones) + " bones" : error);
+            kinds.emplace(name, nullptr);
+            break;
+        }
+        auto kind = std::make_unique<Kind>();
+        kind->model = std::move(*model);
+        kind->mesh = std::make_unique<GpuSkinnedMesh>(kind->model);
+        kind->bounds = kind->model.bounds();
+        // Legs reach out in a stride and a lying animal spreads; a margin keeps them in view.
+        kind->bounds.w = kind->bounds.w * 1.3f + 0.1f;
+        found = kinds.emplace(name, std::move(kind)).first->second.get();
+        break;
+    }
+    byMesh.emplace(mesh, found);
+    return found;
+}
+
+bool AnimalRenderer::draws(const std::string& mesh, glm::vec4& bounds) {
+    const Kind* kind = kindFor(mesh);
+    if (kind) bounds = kind->bounds;
+    return kind != nullptr;
+}
+
+void AnimalRenderer::update(const SceneSnapshot& scene, const std::vector<std::size_t>& items, float time) {
+    shown.clear();
+    for (auto& [renderer, animal] : animals) animal.seen = false;
+    for (std::size_t index : items) {
+        const DrawItem& item = scene.items[index];
+        const Kind* kind = kindFor(item.renderer->mesh);
+        if (!kind) continue;
+        Animal& a = animals[item.renderer];
+        if (a.kind != kind || !a.motion || time - a.lastTime > forgetAfter || time < a.lastTime) {
+            a.kind = kind;
+            a.motion = std::make_unique<AnimalMotion>(kind->model);
+            a.lastTime = time;
+        }
+        glm::vec3 position(item.world[3]);
+        float above = position.y - Ground::heightAt(position.x, position.z);
+        a.motion->advance(time - a.lastTime, MotionSignals::read(item.animator, position, above));
+        a.motion->skinMatrices(a.bones);
+        a.lastTime = time;
+        a.item = &item;
+        a.seen = true;
+        shown.push_back(&a);
+    }
+    std::erase_if(animals, [](const auto& entry) { return !entry.second.seen; });
+}
+
+void AnimalRenderer::drawDepth(const glm::mat4& viewProjection) {
+    if (shown.empty()) return;
+    depth->use();
+    depth->set("uViewProjection", viewProjection);
+    for (const Animal* a : shown) {
+        if (isSeeThrough(*a)) continue;
+        depth->set("uObject", a->item->world);
+        depth->set("uBones", a->bones.data(), static_cast<int>(a->bones.size()));
+        a->kind->mesh->draw();
+    }
+}
+
+const Material* AnimalRenderer::materialOf(const Animal& a) { return a.item->renderer->material.get(); }
+
+bool AnimalRenderer::isSeeThrough(const Animal& a) {
+    const Material* m = materialOf(a);
+    return m && m->color.a < 1.0f;
+}
+
+glm::vec2 AnimalRenderer::textureOffsetOf(const Animal& a) { return a.item->renderer->mainTextureOffset; }
+
+void AnimalRenderer::drawOne(const Animal& a) {
+    lit->set("uObject", a.item->world);
+    lit->set("uBones", a.bones.data(), static_cast<int>(a.bones.size()));
+    a.kind->mesh->draw();
+    ++drawn;
+}
+
+}  // namespace fen

@@ -1,0 +1,92 @@
+#pragma once
+// AnimalRenderer: draws the animals — every item whose mesh names a model file in the models
+// folder (assets/models/NAME.glb: "wolf", "cub", "deer", ...; names read without case or trailing
+// numbers) — skinned on the GPU. Each visible animal keeps an AnimalMotion fed from its animator,
+// its movement and its height above the ground; an animal out of view starts afresh when it comes
+// back. A model file that cannot be read is logged once and its animals are not drawn.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/anim/AnimalMotion.h"
+#include "platform/render/GpuSkinnedMesh.h"
+#include "platform/render/ShaderProgram.h"
+
+namespace fen {
+
+class Material;
+class Renderer;
+struct DrawItem;
+struct SceneSnapshot;
+
+class AnimalRenderer {
+public:
+    // The world's lit and depth shaders, whose skinned variants draw the animals.
+    AnimalRenderer(bool es, std::filesystem::path modelsFolder, const char* litVertex, const char* litFragment, const char* depthVertex,
+                   const char* depthFragment);
+    AnimalRenderer(const AnimalRenderer&) = delete;
+    AnimalRenderer& operator=(const AnimalRenderer&) = delete;
+    ~AnimalRenderer();
+
+    // Whether the mesh name is drawn here; then `bounds` is its rest model's sphere (centre, radius).
+    bool draws(const std::string& mesh, glm::vec4& bounds);
+
+    // Moves the listed items (indices into the snapshot, all drawn here) on to `time`, scaled.
+    void update(const SceneSnapshot& scene, const std::vector<std::size_t>& items, float time);
+    // The shadow pass: depth only, from the light's view-projection.
+    void drawDepth(const glm::mat4& viewProjection);
+    // The colour pass. `prepare` readies a lit program for the frame (lights, fog, shadows) and
+    // `material` puts an animal's material on it (program, material or nullptr, the colour without
+    // one, the renderer's texture offset); `seeThrough` draws the animals whose material is
+    // see-through (blending is the caller's), else the others.
+    template <class Prepare, class SetMaterial>
+    void draw(Prepare&& prepare, SetMaterial&& material, bool seeThrough) {
+        if (!seeThrough) drawn = 0;
+        if (shown.empty()) return;
+        prepare(*lit);
+        for (const Animal* a : shown) {
+            if (isSeeThrough(*a) != seeThrough) continue;
+            material(*lit, materialOf(*a), a->kind->model.defaultColor, textureOffsetOf(*a));
+            drawOne(*a);
+        }
+    }
+
+    int drawnLastFrame() const { return drawn; }
+
+private:
+    struct Kind {
+        SkinnedModel model;
+        std::unique_ptr<GpuSkinnedMesh> mesh;
+        glm::vec4 bounds;
+    };
+    struct Animal {
+        const Kind* kind = nullptr;
+        std::unique_ptr<AnimalMotion> motion;
+        const DrawItem* item = nullptr;
+        std::vector<glm::mat4> bones;
+        float lastTime = 0.0f;
+        bool seen = false;
+    };
+
+    const Kind* kindFor(const std::string& mesh);
+    static const Material* materialOf(const Animal& a);
+    static bool isSeeThrough(const Animal& a);
+    static glm::vec2 textureOffsetOf(const Animal& a);
+    // Draws one animal with the lit program in use and its material set.
+    void drawOne(const Animal& a);
+
+    std::filesystem::path folder;
+    std::unique_ptr<ShaderProgram> lit, depth;
+    std::unordered_map<std::string, std::unique_ptr<Kind>> kinds;
+    std::unordered_map<std::string, const Kind*> byMesh;
+    std::unordered_map<const Renderer*, Animal> animals;
+    std::vector<Animal*> shown;
+    int drawn = 0;
+};
+
+}  // namespace fen
