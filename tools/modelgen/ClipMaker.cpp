@@ -207,7 +207,8 @@ AnimationClip locomotion(const Rig& rig, const Solver& solver, const char* name,
                 s.footPitch[leg] = 28.0f * smooth(0.7f, 1.0f, along);
             } else {
                 float swing = (u - g.duty) / (1.0f - g.duty);
-                toe.z += stride * (-0.5f + (0.5f - 0.5f * std::cos(3.14159265f * swing)));
+                // The foot rises before it swings forward and comes down onto its spot, not sliding in.
+                toe.z += stride * (-0.5f + smooth(0.1f, 0.85f, swing));
                 toe.y += lift * std::sin(3.14159265f * std::pow(swing, 0.8f));
                 float fold = rig.front[leg] ? 85.0f : 25.0f;
                 // Folded under early in the swing and flat again before it lands.
