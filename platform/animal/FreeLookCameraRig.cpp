@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/input/Input.h"
+#include "platform/physics/Ground.h"
 #include "platform/runtime/Time.h"
 
 namespace fen {
@@ -27,8 +28,23 @@ void FreeLookCameraRig::lateUpdate() {
         orbitPitch = std::clamp(orbitPitch - Input::getAxis("Mouse Y") * turnSpeed, minPitch, maxPitch);
     }
     glm::quat orbit = Transform::fromEuler({orbitPitch, orbitYaw, 0.0f});
-    transform().setPosition(focus + orbit * glm::vec3(0.0f, height, -distance));
+    glm::vec3 wanted = focus + orbit * glm::vec3(0.0f, height, -distance);
+    // Seen from over the target's back, so that the ground it stands on does not count as a rise.
+    glm::vec3 back = focus + glm::vec3(0.0f, groundClearance + 0.5f, 0.0f);
+    transform().setPosition(clearOfGround(back, wanted));
     transform().lookAt(focus);
+}
+
+glm::vec3 FreeLookCameraRig::clearOfGround(const glm::vec3& from, const glm::vec3& to) const {
+    constexpr int samples = 24;
+    glm::vec3 reached = from;
+    for (int i = 1; i <= samples; ++i) {
+        glm::vec3 p = glm::mix(from, to, static_cast<float>(i) / samples);
+        if (p.y < Ground::heightAt(p.x, p.z) + groundClearance) break;
+        reached = p;
+    }
+    reached.y = std::max(reached.y, Ground::heightAt(reached.x, reached.z) + groundClearance);
+    return reached;
 }
 
 void FreeLookCameraRig::reflect(Reflection<FreeLookCameraRig>& r) {
@@ -39,6 +55,7 @@ void FreeLookCameraRig::reflect(Reflection<FreeLookCameraRig>& r) {
         .field("height", &FreeLookCameraRig::height)
         .field("minPitch", &FreeLookCameraRig::minPitch)
         .field("maxPitch", &FreeLookCameraRig::maxPitch)
+        .field("groundClearance", &FreeLookCameraRig::groundClearance)
         .method("SetTarget", &FreeLookCameraRig::SetTarget);
 }
 

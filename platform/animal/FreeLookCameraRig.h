@@ -4,7 +4,9 @@
 // 0 snaps), orbits by the pointer axes "Mouse X" (yaw) and "Mouse Y" (pitch, clamped) and places its
 // object `distance` behind and `height` above the focus in the orbit's frame, looking at the focus.
 // The pointer axes are per-frame motions (degrees = axis × turnSpeed each frame), as the window
-// reports them. Without a target it stays where it is.
+// reports them. The camera never goes into the ground (Ground::heightAt): where the ground rises
+// between the target's back and that place, it comes in front of the rise, and it stays at least
+// `groundClearance` above the ground. Without a target it stays where it is.
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -21,6 +23,7 @@ public:
     float height = 2.0f;
     float minPitch = -30.0f;
     float maxPitch = 60.0f;
+    float groundClearance = 0.4f;
 
     // Follows `newTarget` from the next lateUpdate on: the focus jumps to it and the orbit starts
     // behind it.
@@ -34,6 +37,9 @@ public:
     static void reflect(Reflection<FreeLookCameraRig>& r);
 
 private:
+    // The nearest place on the way from `from` to `to` that keeps clear of the ground.
+    glm::vec3 clearOfGround(const glm::vec3& from, const glm::vec3& to) const;
+
     glm::vec3 focus{0.0f};
     float orbitYaw = 0.0f;
     float orbitPitch = 0.0f;

@@ -60,4 +60,13 @@ std::vector<std::uint8_t> FrameTarget::read() const {
     return rgba;
 }
 
+std::vector<float> FrameTarget::readDepth() const {
+    if (!epoxy_is_desktop_gl()) return {};
+    std::vector<float> depths(static_cast<std::size_t>(pixels.x) * pixels.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, pixels.x, pixels.y, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
+    return depths;
+}
+
 }  // namespace fen

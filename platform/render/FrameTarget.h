@@ -26,6 +26,9 @@ public:
     void blitTo(const FrameTarget* to, glm::ivec2 windowSize) const;
     // The pixels as RGBA, top row first.
     std::vector<std::uint8_t> read() const;
+    // The depth of each pixel (0 near .. 1 far, 1 where nothing was drawn), bottom row first as GL
+    // keeps them; empty where the context cannot read depth back (GLES).
+    std::vector<float> readDepth() const;
 
 private:
     void release();

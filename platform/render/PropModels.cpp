@@ -113,6 +113,24 @@ Model zone() {
     });
 }
 
+// A tuft of blades leaning out from one root, coloured by `tip` towards the top.
+Model tuft(const glm::vec3& color, const glm::vec4& tip) {
+    return single(color, [&](MeshBuilder& b) {
+        for (int i = 0; i < 5; ++i) {
+            float turn = 72.0f * static_cast<float>(i) + 17.0f * static_cast<float>(i % 2);
+            float lean = 14.0f + 6.0f * static_cast<float>(i % 3);
+            float tall = 0.28f + 0.06f * static_cast<float>((i * 7) % 4);
+            b.cylinder(MeshBuilder::at({0, 0, 0}, {0.05f, tall, 0.05f}, {lean, turn, 0}), i % 2 ? tip : tinted, 0.0f, 3);
+        }
+    });
+}
+
+Model snowDrift() {
+    return single({0.9f, 0.92f, 0.96f}, [](MeshBuilder& b) {
+        b.lumpyBall(MeshBuilder::at({0, -0.05f, 0}, {0.7f, 0.18f, 0.45f}), tinted, 5, 0.3f);
+    });
+}
+
 using Maker = std::function<Model()>;
 
 const std::map<std::string, Maker, std::less<>>& makers() {
@@ -131,6 +149,9 @@ const std::map<std::string, Maker, std::less<>>& makers() {
         {"broadleaf", broadleaf},
         {"bush", [] { return single({0.25f, 0.5f, 0.2f}, [](MeshBuilder& b) {
              b.lumpyBall(MeshBuilder::at({0, 0.4f, 0}, {0.7f, 0.5f, 0.7f}), tinted, 11, 0.4f); }); }},
+        {"grass tuft", [] { return tuft({0.3f, 0.52f, 0.2f}, {0.62f, 0.68f, 0.3f, 0.0f}); }},
+        {"alpine tuft", [] { return tuft({0.45f, 0.5f, 0.28f}, {0.7f, 0.66f, 0.42f, 0.0f}); }},
+        {"snow drift", snowDrift},
         {"rock", [] { return single({0.5f, 0.5f, 0.52f}, [](MeshBuilder& b) {
              b.lumpyBall(MeshBuilder::at({0, 0.3f, 0}, {0.6f, 0.45f, 0.55f}), tinted, 7, 0.45f); }); }},
         {"stump", [] { return single({0.45f, 0.32f, 0.2f}, [](MeshBuilder& b) {

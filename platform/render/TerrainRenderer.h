@@ -28,6 +28,8 @@ public:
         glm::vec3 low, lowPatch, slope, high, peak;
         // Heights where the high colour and the peak colour take over.
         float highFrom, peakFrom;
+        // The model strewn over the ground near the camera.
+        const char* cover;
         static Palette forMaterial(const std::string& materialName, const glm::vec3& materialColor);
     };
 

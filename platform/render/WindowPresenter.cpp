@@ -47,11 +47,13 @@ void WindowPresenter::present() {
     if (quality.renderScale < 1.0f) {
         smallWorld.bind(glm::max(glm::ivec2(glm::vec2(size) * quality.renderScale), glm::ivec2(1)));
         world.draw(snapshot, camera, smallWorld.size(), quality, time);
+        worldTarget = &smallWorld;
         frame.bind(size);
         smallWorld.blitTo(&frame, size);
     } else {
         frame.bind(size);
         world.draw(snapshot, camera, size, quality, time);
+        worldTarget = &frame;
     }
     frame.bind(size);
     ui.draw(snapshot, size, input.state(), radar);
@@ -61,6 +63,12 @@ void WindowPresenter::present() {
     frame.blitTo(nullptr, size);
     window.swap();
     drewFrame = true;
+}
+
+std::vector<float> WindowPresenter::worldDepth(glm::ivec2& size) const {
+    if (!worldTarget) return {};
+    size = worldTarget->size();
+    return worldTarget->readDepth();
 }
 
 std::string WindowPresenter::saveScreenshot(const std::filesystem::path& file) const {

@@ -60,6 +60,10 @@ public:
     void setRadar(RadarSource* source) { radar = source; }
 
     glm::ivec2 frameSize() const { return window.drawableSize(); }
+    // The depth buffer of the last world drawn (at the 3D resolution, bottom row first) and the view
+    // it was drawn from; the depths are empty where they cannot be read back.
+    std::vector<float> worldDepth(glm::ivec2& size) const;
+    const ViewCamera& worldView() const { return camera; }
     // Meshes drawn in the last frame.
     int meshesDrawn() const { return world.drawnLastFrame(); }
 
@@ -75,6 +79,7 @@ private:
     ViewCamera camera;
     FrameTarget frame;
     FrameTarget smallWorld;
+    const FrameTarget* worldTarget = nullptr;
     RadarSource* radar = nullptr;
     bool drewFrame = false;
 };

@@ -172,6 +172,15 @@ void WorldRenderer::cull(const SceneSnapshot& scene, const ViewCamera& camera, c
         else if (PropBatches::batchable(*model) && item.renderer->mesh != "water") props.add(*model, material, item.world);
         else visible.push_back(i);
     }
+    if (ground) {
+        const Material* material = ground->material.get();
+        groundPalette = TerrainRenderer::Palette::forMaterial(material ? material->name : std::string(),
+                                                              material ? rgb(material->color) : glm::vec3(0.36f, 0.52f, 0.26f));
+        if (quality.groundCover > 0.0f) {
+            const GpuModel& piece = models.get(groundPalette.cover);
+            for (const glm::mat4& m : cover.around(camera.position, quality.groundCover, 0.6f)) props.add(piece, nullptr, m);
+        }
+    }
     props.upload();
     auto distance = [&](std::size_t i) { return glm::length(glm::vec3(scene.items[i].world[3]) - camera.position); };
     std::sort(seeThrough.begin(), seeThrough.end(), [&](std::size_t a, std::size_t b) { return distance(a) > distance(b); });
@@ -338,10 +347,7 @@ void WorldRenderer::drawProps() {
 
 void WorldRenderer::drawGround(const ViewCamera& camera, const Lighting& l, const QualityProfile& q) {
     if (!ground) return;
-    const Material* material = ground->material.get();
-    auto palette = TerrainRenderer::Palette::forMaterial(material ? material->name : std::string(),
-                                                         material ? rgb(material->color) : glm::vec3(0.36f, 0.52f, 0.26f));
-    const auto& patches = terrain.select(camera.position, camera.projection * camera.view, camera.farPlane, palette);
+    const auto& patches = terrain.select(camera.position, camera.projection * camera.view, camera.farPlane, groundPalette);
     ShaderProgram& program = q.shadowMapSize > 0 ? *groundShadowed : *groundPlain;
     program.use();
     program.set("uViewProjection", camera.projection * camera.view);

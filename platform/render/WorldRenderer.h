@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/AnimalRenderer.h"
+#include "platform/render/GroundCover.h"
 #include "platform/render/ModelLibrary.h"
 #include "platform/render/PropBatches.h"
 #include "platform/render/QualityProfile.h"
@@ -69,8 +70,11 @@ private:
     TextureLibrary textures;
     AnimalRenderer animals;
     TerrainRenderer terrain;
-    // The scene's ground (the renderer with the "terrain" mesh), drawn from the ground's height field.
+    GroundCover cover;
+    // The scene's ground (the renderer with the "terrain" mesh), drawn from the ground's height field,
+    // in the colours its material names.
     const Renderer* ground = nullptr;
+    TerrainRenderer::Palette groundPalette{};
     std::unique_ptr<ShaderProgram> lit, depth, sky, particles;
     // The lit and shadow programs for props drawn as many copies.
     std::unique_ptr<ShaderProgram> litInstanced, depthInstanced;

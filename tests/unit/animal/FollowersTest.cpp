@@ -3,6 +3,7 @@
 #include "game/minimap/MinimapController.h"
 #include "game/minimap/MinimapMarker.h"
 #include "platform/animal/FreeLookCameraRig.h"
+#include "platform/physics/Ground.h"
 #include "platform/runtime/Engine.h"
 #include "tests/unit/animal/AnimalFixture.h"
 
@@ -56,6 +57,40 @@ TEST_F(FollowersTest, CameraRigOrbitsByThePointerWithPitchClamped) {
     Input::setAxis("Mouse Y", 100.0f);
     step();
     EXPECT_EQ(rig->pitch(), rig->minPitch);
+}
+
+// The camera never goes into the ground: not when the pitch takes it low, not behind a rise.
+TEST_F(FollowersTest, CameraRigKeepsClearOfTheGround) {
+    struct Case {
+        const char* where;
+        Ground::HeightFunction ground;
+        float pitch;
+    };
+    const Case cases[] = {
+        {"looking up from below on flat ground", [](float, float) { return 0.0f; }, -100.0f},
+        {"a bank rising steeply behind the wolf", [](float, float z) { return z < -1.5f ? 3.0f : 0.0f; }, 0.0f},
+        {"a slope falling away in front", [](float, float z) { return -0.5f * z; }, 0.0f},
+    };
+    for (const Case& c : cases) {
+        Ground::setHeightField(c.ground);
+        FreeLookCameraRig* rig = nullptr;
+        loadAnimal([&](Scene& s) {
+            rig = &s.createRoot("Rig").addComponent<FreeLookCameraRig>();
+            rig->target = s.findRoot("Wolf");
+        });
+        wolf()->transform().setPosition({0, c.ground(0, 0), 0});
+        Input::setAxis("Mouse Y", c.pitch);
+        step(3);
+        Input::setAxis("Mouse Y", 0.0f);
+        glm::vec3 eye = rig->transform().position();
+        EXPECT_GE(eye.y, Ground::heightAt(eye.x, eye.z) + rig->groundClearance - 1e-4f) << c.where;
+        glm::vec3 focus = wolf()->transform().position() + glm::vec3(0, 0.9f, 0);
+        for (float t = 0.0f; t <= 1.0f; t += 0.05f) {
+            glm::vec3 p = glm::mix(focus, eye, t);
+            EXPECT_GE(p.y, Ground::heightAt(p.x, p.z)) << c.where << ": the view to the wolf goes through the ground at " << t;
+        }
+    }
+    Ground::reset();
 }
 
 TEST_F(FollowersTest, CameraRigSetTargetJumpsToTheNewTarget) {
