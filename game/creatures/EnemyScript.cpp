@@ -8,6 +8,7 @@
 #include "game/daily/DailyQuestScript.h"
 #include "game/gameplay/GameplayHandlerScript.h"
 #include "game/minimap/MinimapMarker.h"
+#include "game/state/Purse.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/physics/BoxCollider.h"
@@ -40,7 +41,7 @@ const std::string fightingName = "Fighting";
 const std::string deadName = "Dead";
 const std::string attackName = "Attack";
 
-void countUp(std::string_view key) { Prefs::setInt(key, Prefs::getInt(key, 0) + 1); }
+void countUp(std::string_view key) { Purse(key).earn(1); }
 
 }  // namespace
 

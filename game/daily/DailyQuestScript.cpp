@@ -6,6 +6,7 @@
 
 #include "game/gameplay/GameplayHandlerScript.h"
 #include "game/menus/WaitingPeriod.h"
+#include "game/state/Purse.h"
 #include "game/state/ProgressKeys.h"
 #include "game/state/TextFormat.h"
 #include "platform/input/OnScreenJoystick.h"
@@ -48,13 +49,6 @@ constexpr std::array<IntField, 5> diamondRewards{
     &DailyQuestScript::RewardDiamondTask4, &DailyQuestScript::RewardDiamondTask5};
 
 std::size_t slot(int task) { return static_cast<std::size_t>(task - 1); }
-
-// Balances saturate instead of wrapping when bad data brings them near the int range.
-int addClamped(int a, int b) {
-    long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 // Distance points shown as a whole number, cut toward zero (saturating for absurd stored values).
 int wholePoints(float points) {
@@ -226,15 +220,10 @@ void DailyQuestScript::CollectBtnTrue() {
 }
 
 void DailyQuestScript::GetReward(int val) {
-    Cash = Prefs::getInt(keys::Cash, defaults::Cash);
-    Diamond = Prefs::getInt(keys::Diamond, defaults::Diamond);
-    if (val >= 1 && val <= taskCount) {
-        Cash = addClamped(Cash, this->*cashRewards[slot(val)]);
-        Diamond = addClamped(Diamond, this->*diamondRewards[slot(val)]);
-    }
+    const bool isTask = val >= 1 && val <= taskCount;
+    Cash = Purse::cash().earn(isTask ? this->*cashRewards[slot(val)] : 0);
+    Diamond = Purse::diamonds().earn(isTask ? this->*diamondRewards[slot(val)] : 0);
     showBalances();
-    Prefs::setInt(keys::Cash, Cash);
-    Prefs::setInt(keys::Diamond, Diamond);
     SetQuestTaskDayWaise(DayNo);
     AdService& ads = Services::ads();
     if (ads.isInterstitialAvailable()) ads.showInterstitial();

@@ -5,6 +5,7 @@
 
 #include "game/menus/Entries.h"
 #include "game/menus/WaitingPeriod.h"
+#include "game/state/Purse.h"
 #include "game/state/ProgressKeys.h"
 #include "game/state/TextFormat.h"
 #include "platform/prefs/Prefs.h"
@@ -147,8 +148,7 @@ void RealTimeScript::restartCycle() {
 }
 
 void RealTimeScript::AddCash(int cashWin) {
-    int cash = Prefs::getInt(keys::Cash, defaults::Cash) + cashWin;
-    Prefs::setInt(keys::Cash, cash);
+    int cash = Purse::cash().earn(cashWin);
     UserCash->text = formatNumber(cash);
     Collected->setActive(true);
 }

@@ -10,6 +10,7 @@
 #include "game/gameplay/LevelOpening.h"
 #include "game/gameplay/LevelProgress.h"
 #include "game/gameplay/LevelSetup.h"
+#include "game/state/Purse.h"
 #include "game/state/ProgressKeys.h"
 #include "game/state/TextFormat.h"
 #include "platform/graphics/RenderSettings.h"
@@ -33,12 +34,6 @@ constexpr int firstHerdLevel = 13;
 constexpr int lastHerdLevel = 20;
 constexpr std::size_t extraGroupChild = 6;
 constexpr const char* menuScene = "MainMenu";
-
-// Balances and counts saturate instead of wrapping when bad data brings them near the int range.
-int addClamped(int a, long long b) {
-    long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 std::string levelText(const char* prefix, int level) { return prefix + formatNumber(level); }
 
@@ -240,7 +235,7 @@ void GameplayHandlerScript::AddExperience(float h) {
     float gathered = Prefs::getFloat(keys::Experience, defaults::Experience);
     // The level-up is tested before the gain: the call that finds a full bar empties it instead.
     if (gathered >= total) {
-        Prefs::setInt(keys::PlayerLevel, addClamped(Prefs::getInt(keys::PlayerLevel, defaults::PlayerLevel), 1));
+        Purse(keys::PlayerLevel, defaults::PlayerLevel).earn(1);
         gathered = 0.0f;
     } else {
         gathered += h;
@@ -252,18 +247,16 @@ void GameplayHandlerScript::AddExperience(float h) {
 }
 
 void GameplayHandlerScript::AddCash(int Val) {
-    Cash = addClamped(Prefs::getInt(keys::Cash, defaults::Cash), Val);
-    Prefs::setInt(keys::Cash, Cash);
+    Cash = Purse::cash().earn(Val);
 }
 
 void GameplayHandlerScript::AddDiamond(int Val) {
-    Diamond = addClamped(Prefs::getInt(keys::Diamond, defaults::Diamond), Val);
+    Diamond = Purse::diamonds().earn(Val);
     links.setText(DiamondText, formatNumber(Diamond), "DiamondText");
-    Prefs::setInt(keys::Diamond, Diamond);
 }
 
 void GameplayHandlerScript::UpdateKillCount(int val) {
-    currentKillCount = addClamped(currentKillCount, val);
+    currentKillCount = Purse::sum(currentKillCount, val);
     links.setText(TargetCount, formatPair(currentKillCount, LevelWiseTotalKillCount), "TargetCount");
     bool countCompletes = currentLevel != powerLevel && currentLevel != LevelProgress::freeModeLevel;
     if (countCompletes && currentKillCount == LevelWiseTotalKillCount) invoke("Comp", 2.0f);
@@ -325,9 +318,9 @@ void GameplayHandlerScript::payRewards() {
     links.setText(StaminaRewardText, formatNumber(staminareward), "StaminaRewardText");
     coinsreward = Random::range(100, 200);
     links.setText(CoinsRewardText, formatNumber(coinsreward), "CoinsRewardText");
-    Killsreward = addClamped(0, static_cast<long long>(Random::range(30, 60)) * currentKillCount);
+    Killsreward = Purse::sum(0, static_cast<long long>(Random::range(30, 60)) * currentKillCount);
     links.setText(KilsRewardText, formatNumber(Killsreward), "KilsRewardText");
-    totalreward = addClamped(coinsreward + staminareward, Killsreward);
+    totalreward = Purse::sum(coinsreward + staminareward, Killsreward);
     links.setText(TotalRewardText, formatNumber(totalreward), "TotalRewardText");
     AddCash(totalreward);
 }
@@ -393,7 +386,7 @@ void GameplayHandlerScript::VideoButtonClicked() {
 
 void GameplayHandlerScript::CompleteMethod(bool completed) {
     if (!completed) return;
-    links.setText(TotalRewardText, formatNumber(addClamped(totalreward, totalreward)), "TotalRewardText");
+    links.setText(TotalRewardText, formatNumber(Purse::sum(totalreward, totalreward)), "TotalRewardText");
     AddCash(totalreward);
 }
 

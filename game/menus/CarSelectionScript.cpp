@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/menus/Entries.h"
+#include "game/state/Purse.h"
 #include "game/state/ProgressKeys.h"
 #include "game/state/TextFormat.h"
 #include "platform/prefs/Prefs.h"
@@ -149,15 +150,13 @@ void CarSelectionScript::BuyButtonClicked() {
         BusStatus(currentBus);
         return;
     }
-    int price = priceAt(WolfPrices, currentBus - 1);
-    if (Prefs::getInt(keys::Cash, defaults::Cash) < price) {
+    Purse cash = Purse::cash();
+    if (!cash.trySpend(priceAt(WolfPrices, currentBus - 1))) {
         NotEnoughCashDialog->setActive(true);
         return;
     }
     Prefs::setInt(busStatusKey(currentBus), 1);
-    int cash = Prefs::getInt(keys::Cash, defaults::Cash) - price;
-    Prefs::setInt(keys::Cash, cash);
-    showCash(cash);
+    showCash(cash.amount());
     BusStatus(currentBus);
     Prefs::setInt(keys::SelectedBus, currentBus);
 }
@@ -212,17 +211,15 @@ void CarSelectionScript::BuyEnvBtnClicked(int val) {
         Log::error("BuyEnvBtnClicked: there is no environment " + std::to_string(val));
         return;
     }
-    int diamonds = Prefs::getInt(keys::Diamond, defaults::Diamond);
-    int price = priceAt(EnvPrices, val - 1);
-    if (diamonds < price) {
+    Purse diamonds = Purse::diamonds();
+    if (!diamonds.trySpend(priceAt(EnvPrices, val - 1))) {
         showNotEnoughNotice();
         return;
     }
-    Prefs::setInt(keys::TotalEnv, unlocked + 1);
+    Prefs::setInt(keys::TotalEnv, Purse::sum(unlocked, 1));
     totalEnv = Prefs::getInt(keys::TotalEnv, defaults::TotalEnv);
     showUnlockedEnvironments();
-    showDiamonds(diamonds - price);
-    Prefs::setInt(keys::Diamond, diamonds - price);
+    showDiamonds(diamonds.amount());
 }
 
 void CarSelectionScript::checkskillstatus(int val) {
@@ -244,17 +241,15 @@ void CarSelectionScript::buyskillbtnclicked() {
         Log::error("buyskillbtnclicked: there is no skill at index " + std::to_string(skilln));
         return;
     }
-    int diamonds = Prefs::getInt(keys::Diamond, defaults::Diamond);
-    int price = priceAt(skillprice, skilln);
-    if (diamonds < price) {
+    Purse diamonds = Purse::diamonds();
+    if (!diamonds.trySpend(priceAt(skillprice, skilln))) {
         showNotEnoughNotice();
         return;
     }
     Prefs::setInt(skillLockedKey(skilln + 1), 1);
     setEntryActive(skilllocked, skilln, false);
     buyskillbtn->setActive(false);
-    showDiamonds(diamonds - price);
-    Prefs::setInt(keys::Diamond, diamonds - price);
+    showDiamonds(diamonds.amount());
 }
 
 void CarSelectionScript::skillunlock(int i) {
@@ -273,9 +268,7 @@ void CarSelectionScript::VideoButtonClicked() {
 
 void CarSelectionScript::CompleteMethod(bool completed) {
     if (!completed) return;
-    int cash = Prefs::getInt(keys::Cash, defaults::Cash) + videoReward;
-    Prefs::setInt(keys::Cash, cash);
-    showCash(cash);
+    showCash(Purse::cash().earn(videoReward));
     Log::info("Video");
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/menus/Entries.h"
 #include "game/menus/WaitingPeriod.h"
+#include "game/state/Purse.h"
 #include "game/state/ProgressKeys.h"
 #include "game/state/TextFormat.h"
 #include "platform/graphics/RenderSettings.h"
@@ -219,19 +220,15 @@ void MainMenuScript::Screen4() { report("Wolf Selection Screen 4", "Screen 4 Wol
 
 bool MainMenuScript::buyUpgrade(std::string_view levelKey, int levelDefault, std::string_view priceKey,
                                 int priceDefault, Text& levelText, Text& priceText) {
-    int level = Prefs::getInt(levelKey, levelDefault);
-    int cash = Prefs::getInt(keys::Cash, defaults::Cash);
-    int price = Prefs::getInt(priceKey, priceDefault);
-    if (cash < price) {
+    Purse cash = Purse::cash();
+    Purse price(priceKey, priceDefault);
+    if (!cash.trySpend(price.amount())) {
         Log::info("Not Enough Cash");
         return false;
     }
-    CashText->text = formatNumber(cash - price);
-    Prefs::setInt(keys::Cash, cash - price);
-    levelText.text = formatNumber(level + 1);
-    Prefs::setInt(levelKey, level + 1);
-    priceText.text = formatNumber(price + upgradePriceStep);
-    Prefs::setInt(priceKey, price + upgradePriceStep);
+    CashText->text = formatNumber(cash.amount());
+    levelText.text = formatNumber(Purse(levelKey, levelDefault).earn(1));
+    priceText.text = formatNumber(price.earn(upgradePriceStep));
     return true;
 }
 
@@ -279,13 +276,12 @@ void MainMenuScript::GiftBtnClicked() {
     setChildActive(*GiftDialog, 2, false);
     setChildActive(*GiftDialog, 3, true);
     int gift = Random::range(giftLeast, giftMost + 1);
-    int cash = gift + Prefs::getInt(keys::Cash, defaults::Cash);
+    int cash = Purse::cash().earn(gift);
     GameObject* reward = GiftDialog->child(3);
     GameObject* rewardLine = reward ? reward->child(0) : nullptr;
     if (Text* text = rewardLine ? rewardLine->getComponent<Text>() : nullptr) text->text = "+" + formatNumber(gift);
     CashText->text = formatNumber(cash);
     CashTextShop->text = formatNumber(cash);
-    Prefs::setInt(keys::Cash, cash);
     lastChestOpen = static_cast<std::uint64_t>(Clock::nowTicks());
     Prefs::setString(keys::LastChestOpen1, WaitingPeriod::stampText(lastChestOpen));
 }
