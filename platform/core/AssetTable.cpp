@@ -17,8 +17,10 @@ Asset& AssetTable::add(std::unique_ptr<Asset> asset) {
 }
 
 Asset* AssetTable::find(std::type_index kind, std::string_view name) {
-    for (const auto& a : assets())
-        if (a->name == name && std::type_index(typeid(*a)) == kind) return a.get();
+    for (const auto& a : assets()) {
+        const Asset& asset = *a;
+        if (asset.name == name && std::type_index(typeid(asset)) == kind) return a.get();
+    }
     return nullptr;
 }
 
