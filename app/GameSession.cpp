@@ -10,6 +10,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 #include "platform/services/Services.h"
+#include "platform/ui/FocusNavigator.h"
 
 namespace fen {
 
@@ -35,6 +36,7 @@ GameSession::GameSession(const Options& options)
         }
         if (!errors.empty()) throw SceneLoadError(errors.front().format());
     });
+    engine->setNavigationStep(FocusNavigator::step);
     engine->setPhysicsStep([this] { physics.step(); });
     engine->setCommitStep([this] { commitStore(); });
 }

@@ -16,6 +16,7 @@
 #include "platform/services/AdService.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/StoreLinks.h"
+#include "platform/ui/FocusNavigator.h"
 
 namespace fen {
 
@@ -59,6 +60,7 @@ void ScriptRunner::prepare(ScriptHost& host) {
     Clock::set(startTicks);
     Random::seed(1);
     Input::reset();
+    FocusNavigator::reset();
     host.ads().reset();
     host.analytics().reset();
     host.links().reset();

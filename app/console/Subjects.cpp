@@ -7,6 +7,7 @@
 #include "app/console/ScriptHost.h"
 #include "app/console/ValueText.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/runtime/Clock.h"
@@ -16,6 +17,7 @@
 #include "platform/services/AdService.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/StoreLinks.h"
+#include "platform/ui/FocusNavigator.h"
 
 namespace fen {
 
@@ -135,6 +137,11 @@ Value ambientMode(ScriptContext&, const Args&) {
 
 Value qualityLevel(ScriptContext&, const Args&) { return Value(QualitySettings::level()); }
 
+Value focusPath(ScriptContext&, const Args&) {
+    const GameObject* focused = FocusNavigator::focused();
+    return Value(focused ? focused->path() : std::string("absent"));
+}
+
 constexpr SubjectArgument Word = SubjectArgument::Word;
 constexpr SubjectArgument Any = SubjectArgument::Any;
 
@@ -159,6 +166,7 @@ const std::vector<SubjectSpec>& table() {
         {"RenderSettings.skybox", {}, skybox, {}},
         {"RenderSettings.ambientMode", {}, ambientMode, {}},
         {"Quality.level", {}, qualityLevel, {}},
+        {"focus.path", {}, focusPath, {}},
     };
     return subjects;
 }

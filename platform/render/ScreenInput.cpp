@@ -8,6 +8,7 @@
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/InputField.h"
 
 namespace fen {
@@ -115,8 +116,7 @@ void ScreenInput::down(long long pointer, glm::vec2 at, const std::vector<HitReg
         break;
     }
     focus = field && field->interactable ? field : nullptr;
-    if (focus) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    FocusNavigator::pointerPressed();
     if (!press.object) press.camera = true;
     if (press.trigger) press.trigger->raise(PointerEvent::Down);
     if (press.joystick) {
@@ -192,8 +192,14 @@ void ScreenInput::key(const SDL_KeyboardEvent& event) {
             field->setText(text);
         } else if (event.keysym.sym == SDLK_RETURN || event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_TAB) {
             focus = nullptr;
-            SDL_StopTextInput();
         }
+        return;
+    }
+    // A field the keyboard's focus is on takes text and Backspace; the other keys still move the focus.
+    if (typingTarget() && event.type == SDL_KEYDOWN && event.keysym.sym == SDLK_BACKSPACE) {
+        std::string text = typingTarget()->text();
+        dropLastCharacter(text);
+        typingTarget()->setText(text);
         return;
     }
     if (event.repeat) return;
@@ -210,14 +216,21 @@ void ScreenInput::key(const SDL_KeyboardEvent& event) {
 }
 
 void ScreenInput::typeText(const char* text) {
-    InputField* field = focus.get();
-    if (!field || !field->isLive()) return;
-    field->setText(field->text() + text);
+    if (InputField* field = typingTarget()) field->setText(field->text() + text);
+}
+
+InputField* ScreenInput::typingTarget() const {
+    if (InputField* pointed = focus.get(); pointed && pointed->isLive()) return pointed;
+    GameObject* focused = FocusNavigator::focused();
+    InputField* field = focused ? liveOn<InputField>(*focused) : nullptr;
+    return field && field->interactable ? field : nullptr;
 }
 
 void ScreenInput::beginFrame(bool feedAxes) {
-    InputField* field = focus.get();
-    ui.focused = field && field->isLive() ? field : nullptr;
+    ui.focused = typingTarget();
+    // Text comes only while a field takes it, so a plain key press opens no input method.
+    bool typing = ui.focused != nullptr;
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
     ui.caretOn = (SDL_GetTicks() / 500) % 2 == 0;
     totalOrbit += pendingTurn * axisPerPixel * 3.0f * glm::vec2(1.0f, -1.0f);
     if (feedAxes) {

@@ -5,7 +5,8 @@
 // none of them (a shown overlay, a panel) swallows it. Buttons click on release inside, only when
 // interactable and active in the hierarchy. A press on no element, or the right mouse button,
 // turns the camera: the motion becomes the "Mouse X" / "Mouse Y" axes for that frame. Keys go to
-// Input by name, or to the focused input field as text. Each finger is its own pointer.
+// Input by name, or to the focused input field as text (the pointer's, else the focus navigator's,
+// where Backspace edits and the other keys still move the focus). Each finger is its own pointer.
 
 #include <SDL2/SDL.h>
 
@@ -56,6 +57,8 @@ private:
     void up(long long pointer, glm::vec2 at);
     void key(const SDL_KeyboardEvent& event);
     void typeText(const char* text);
+    // The field typed text goes to: the one the pointer chose, else the one with the keyboard's focus.
+    InputField* typingTarget() const;
     void dragJoystick(Press& press, glm::vec2 at);
     void refreshPressedLook();
 

@@ -70,6 +70,7 @@ void UiRenderer::draw(const SceneSnapshot& scene, glm::ivec2 screen, const UiSta
     std::vector<Canvas*> order(scene.canvases.begin(), scene.canvases.end());
     std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : order) drawCanvas(*canvas, screen, state);
+    drawFocusRing(state.focusRing);
     shapes.flush();
     std::erase_if(texts, [](const auto& entry) { return !entry.second.used; });
 }
@@ -250,6 +251,21 @@ void UiRenderer::drawInputField(const InputField& field, const UiRect& pixels, f
         caret = inner.min + last.position + glm::vec2(fonts.advance(last.character, block.pixelSize), 0.0f);
     }
     shapes.shape({caret, caret + glm::vec2(std::max(1.5f, 2.0f * scale), lineHeight)}, ink, 0.0f);
+}
+
+// Over everything, a little outside the control's edge, so its own look and label stay as they are;
+// white, so it is never taken for the yellow frames that mark a chosen option.
+void UiRenderer::drawFocusRing(const GameObject* focused) {
+    if (!focused) return;
+    auto it = std::find_if(regions.begin(), regions.end(), [focused](const HitRegion& r) { return r.object.get() == focused; });
+    if (it == regions.end()) return;
+    float gap = std::max(4.0f, 7.0f * it->scale);
+    UiRect ring{it->pixels.min - glm::vec2(gap), it->pixels.max + glm::vec2(gap)};
+    glm::vec2 size = ring.size();
+    float radius = std::min({size.x, size.y, 90.0f * it->scale}) * 0.25f;
+    float thickness = std::max(2.5f, 4.0f * it->scale);
+    shapes.outline(ring, {0.05f, 0.06f, 0.08f, 0.55f}, radius, thickness + 2.0f);
+    shapes.outline(ring, {0.96f, 0.98f, 1.0f, 1.0f}, radius, thickness);
 }
 
 void UiRenderer::drawRadar(const UiRect& pixels) {

@@ -4,7 +4,9 @@
 // sprite names (SpriteLook), texts
 // wrapped and fitted inside their rectangles, input fields with their text and caret, the on-screen
 // joystick's handle where the stick is, buttons darker and sunk while pressed and faded while not
-// interactable, only the shown one of the open dialogs (ModalDialog), and the radar. It records what was drawn where, top last, for the pointer to hit.
+// interactable, only the shown one of the open dialogs (ModalDialog), the radar, and last the ring
+// round the control with the keyboard's or pad's focus. It records what was drawn where, top last,
+// for the pointer to hit.
 
 #include <filesystem>
 #include <string>
@@ -42,6 +44,8 @@ struct UiState {
     std::vector<const GameObject*> pressed;
     const InputField* focused = nullptr;
     bool caretOn = false;
+    // The control the keyboard or pad has the focus on, ringed; nullptr shows no ring.
+    const GameObject* focusRing = nullptr;
 };
 
 class UiRenderer {
@@ -84,6 +88,7 @@ private:
     void drawText(const Text& text, const UiRect& pixels, float scale);
     void drawInputField(const InputField& field, const UiRect& pixels, float scale, const UiState& state);
     void drawRadar(const UiRect& pixels);
+    void drawFocusRing(const GameObject* focused);
     const TextBlock& layoutText(CachedText& cache, const std::string& text, int pixelSize, glm::vec2 box, TextAnchor alignment,
                                 const Color& color);
     void drawBlock(const TextBlock& block, glm::vec2 origin);

@@ -4,6 +4,7 @@
 #include "platform/render/ImageFile.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
+#include "platform/ui/FocusNavigator.h"
 
 namespace fen {
 
@@ -56,6 +57,8 @@ void WindowPresenter::present() {
         worldTarget = &frame;
     }
     frame.bind(size);
+    FocusNavigator::setScreenSize(glm::vec2(size));
+    input.state().focusRing = FocusNavigator::ringShown() ? FocusNavigator::focused() : nullptr;
     ui.draw(snapshot, size, input.state(), radar);
     overlay.tick(static_cast<double>(SDL_GetTicks64()) / 1000.0);
     overlay.draw(ui, size);

@@ -118,6 +118,7 @@ void Runtime::frame(float seconds) {
     calls.admitScheduled();
     if (!scene) return;
     runStarts();
+    if (navigationStep) navigationStep();
     if (physicsStep) physicsStep();
     runUpdates();
     calls.runDue(Time::time());

@@ -3,7 +3,8 @@
 // reaches it through the engine functions (Engine.h).
 //
 // The frame, in order:
-//  1. take the frame's input, apply a requested scene load, then run pending start()s;
+//  1. take the frame's input, apply a requested scene load, run pending start()s, then the
+//     navigation step (the menus' focus acts on the frame's keys);
 //  2. physics (trigger enter/leave);
 //  3. update() of every live component, in scene order;
 //  4. scheduled calls that are due;
@@ -65,6 +66,7 @@ public:
     void destroy(Object& target, float delay);
 
     void setPhysicsStep(std::function<void()> step) { physicsStep = std::move(step); }
+    void setNavigationStep(std::function<void()> step) { navigationStep = std::move(step); }
     void setRenderStep(std::function<void()> step) { renderStep = std::move(step); }
     // Runs at the end of every frame and at scene loads (the store commits there).
     void setCommitStep(std::function<void()> step) { commitStep = std::move(step); }
@@ -83,6 +85,7 @@ private:
     Scheduler calls;
     RoutineRunner routineRunner;
     std::function<void()> physicsStep;
+    std::function<void()> navigationStep;
     std::function<void()> renderStep;
     std::function<void()> commitStep;
 };

@@ -15,7 +15,10 @@ bool Button::click() {
 }
 
 void Button::reflect(Reflection<Button>& r) {
-    r.field("interactable", &Button::interactable).field("onClick", &Button::onClick).field("clickCue", &Button::clickCue);
+    r.field("interactable", &Button::interactable)
+        .field("goesBack", &Button::goesBack)
+        .field("onClick", &Button::onClick)
+        .field("clickCue", &Button::clickCue);
 }
 
 }  // namespace fen

@@ -2,7 +2,8 @@
 // Button: a control that runs its click bindings when tapped, if it is interactable and its object
 // is active in the hierarchy. A tap of the pointer also plays the sound cue `clickCue` names (the
 // sound library's "Click" unless the scene gives another, or none for the play controls, whose
-// actions have sounds of their own).
+// actions have sounds of their own). `goesBack` marks the button that leaves its screen (Back,
+// Close, No), which Escape and the pad's east button press.
 
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ namespace fen {
 class Button : public Component {
 public:
     bool interactable = true;
+    bool goesBack = false;
     std::vector<CallBinding> onClick;
     std::string clickCue = "Click";
 
