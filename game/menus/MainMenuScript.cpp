@@ -245,18 +245,14 @@ void MainMenuScript::DefenceAttributeBtnClicked() {
     if (!buyUpgrade(keys::DefenceAttribute, defaults::DefenceAttribute, keys::UpgradeDefenceCash,
                     defaults::UpgradeDefenceCash, *DefenceAttributeText, *DefenceAmount))
         return;
-    int defence = Prefs::getInt(keys::Defence, defaults::Defence) + defenceStep;
-    DefenceTextStats->text = formatNumber(defence);
-    Prefs::setInt(keys::Defence, defence);
+    DefenceTextStats->text = formatNumber(Purse(keys::Defence, defaults::Defence).earn(defenceStep));
 }
 
 void MainMenuScript::AttackAttributeBtnClicked() {
     if (!buyUpgrade(keys::AttackAttribute, defaults::AttackAttribute, keys::UpgradeAttackCash,
                     defaults::UpgradeAttackCash, *AttackattributeText, *AttackAmount))
         return;
-    int attack = Prefs::getInt(keys::Attack, defaults::Attack) + attackStep;
-    AttackTextStats->text = formatNumber(attack);
-    Prefs::setInt(keys::Attack, attack);
+    AttackTextStats->text = formatNumber(Purse(keys::Attack, defaults::Attack).earn(attackStep));
 }
 
 float MainMenuScript::chestRemainingSeconds() const {
