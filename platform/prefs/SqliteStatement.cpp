@@ -65,7 +65,7 @@ bool SqliteStatement::step()
     if (result == SQLITE_ROW) return true;
     if (result == SQLITE_DONE) return false;
     // Reset so a failed statement can run again; the message is taken before it.
-    const SqliteError error(result & 0xff, sqlite3_errmsg(database));
+    const SqliteError error(result & 0xff, sqlite3_errmsg(database), sqlite3_system_errno(database));
     sqlite3_reset(statement);
     throw error;
 }

@@ -111,5 +111,27 @@ TEST(SaveFailure, ARunWhoseLastSaveFailedEndsWithStatusOne)
     EXPECT_EQ(session.closeForExit(), 1);
 }
 
+// With no room left at all, the game does not start; its one line says why in plain words, not
+// SQLite's "disk I/O error".
+TEST(SaveFailure, AFullDiskAtStartIsNamedAsSuch)
+{
+    TinyDisk disk;
+    if (!disk.ready()) GTEST_SKIP() << "cannot mount a small file system here: " << disk.why();
+    for (const char* folder : {"new", "used"}) {
+        SCOPED_TRACE(folder);
+        std::ostringstream diagnostics;
+        if (std::string(folder) == "used") PrefsStore::open(disk.path() / folder, diagnostics)->setInt("Cash", 5);
+        else std::filesystem::create_directories(disk.path() / folder);
+        disk.fill();
+        try {
+            PrefsStore::open(disk.path() / folder, diagnostics);
+            ADD_FAILURE() << "opened on a full disk";
+        } catch (const StoreFolderError& error) {
+            EXPECT_NE(std::string(error.what()).find("the disk is full"), std::string::npos) << error.what();
+        }
+        disk.free();
+    }
+}
+
 }  // namespace
 }  // namespace fen::test
