@@ -39,7 +39,7 @@ const std::vector<glm::mat4>& GroundCover::around(const glm::vec3& eye, float ra
             float y = Ground::heightAt(x, z);
             float slope = std::abs(Ground::heightAt(x + 0.5f, z) - y) + std::abs(Ground::heightAt(x, z + 0.5f) - y);
             if (slope > 0.45f || y < -0.3f) continue;
-            float size = 0.9f + 0.9f * hash01(i, j, 4);
+            float size = 0.8f + 0.6f * hash01(i, j, 4);
             glm::mat4 m = glm::translate(glm::mat4(1.0f), {x, y, z});
             m = glm::rotate(m, hash01(i, j, 5) * 6.2831853f, {0, 1, 0});
             pieces.push_back(glm::scale(m, glm::vec3(size)));

@@ -64,12 +64,12 @@ TerrainRenderer::Palette TerrainRenderer::Palette::forMaterial(const std::string
     // Snow is kept below white, so that the sun on it still shows the lie of the land.
     if (name.find("snow") != std::string::npos)
         return {materialColor * 0.84f, materialColor * glm::vec3(0.76f, 0.8f, 0.9f), {0.42f, 0.42f, 0.46f},
-                {0.86f, 0.88f, 0.92f}, {0.9f, 0.92f, 0.95f}, 25.0f, 70.0f, "snow drift"};
+                {0.86f, 0.88f, 0.92f}, {0.9f, 0.92f, 0.95f}, 25.0f, 70.0f, "snow drift", 0.2f};
     if (name.find("rock") != std::string::npos || name.find("mountain") != std::string::npos)
-        return {glm::mix(materialColor, glm::vec3(0.36f, 0.42f, 0.26f), 0.6f), materialColor * 0.95f, {0.33f, 0.31f, 0.29f},
-                {0.5f, 0.49f, 0.47f}, {0.88f, 0.9f, 0.93f}, 35.0f, 95.0f, "alpine tuft"};
+        return {glm::mix(materialColor, glm::vec3(0.34f, 0.46f, 0.24f), 0.7f), materialColor * 1.05f, {0.36f, 0.34f, 0.31f},
+                {0.5f, 0.49f, 0.47f}, {0.88f, 0.9f, 0.93f}, 35.0f, 95.0f, "alpine tuft", 0.45f};
     return {materialColor, materialColor * glm::vec3(1.2f, 1.12f, 0.7f), {0.4f, 0.33f, 0.22f}, {0.36f, 0.4f, 0.3f},
-            {0.88f, 0.9f, 0.93f}, 30.0f, 90.0f, "grass tuft"};
+            {0.88f, 0.9f, 0.93f}, 30.0f, 90.0f, "grass tuft", 0.6f};
 }
 
 glm::vec3 TerrainRenderer::colourAt(const Palette& p, float x, float z, float height, float upright) {

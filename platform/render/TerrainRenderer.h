@@ -28,8 +28,9 @@ public:
         glm::vec3 low, lowPatch, slope, high, peak;
         // Heights where the high colour and the peak colour take over.
         float highFrom, peakFrom;
-        // The model strewn over the ground near the camera.
+        // The model strewn over the ground near the camera, and the share of the ground's cells it takes.
         const char* cover;
+        float coverShare;
         static Palette forMaterial(const std::string& materialName, const glm::vec3& materialColor);
     };
 

@@ -178,7 +178,7 @@ void WorldRenderer::cull(const SceneSnapshot& scene, const ViewCamera& camera, c
                                                               material ? rgb(material->color) : glm::vec3(0.36f, 0.52f, 0.26f));
         if (quality.groundCover > 0.0f) {
             const GpuModel& piece = models.get(groundPalette.cover);
-            for (const glm::mat4& m : cover.around(camera.position, quality.groundCover, 0.6f)) props.add(piece, nullptr, m);
+            for (const glm::mat4& m : cover.around(camera.position, quality.groundCover, groundPalette.coverShare)) props.add(piece, nullptr, m);
         }
     }
     props.upload();
