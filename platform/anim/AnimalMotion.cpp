@@ -18,6 +18,8 @@ constexpr float speedSmoothing = 0.12f;
 // A fight's bites land 0.5 s after it starts and then every second; the lunge shuts the jaw
 // 0.3 s after it starts.
 constexpr float firstBite = 0.5f, biteInterval = 1.0f, lungeToSnap = 0.3f;
+// On uneven ground the body sinks at most this share of its hip height to let a foot reach down.
+constexpr float maxSink = 0.3f;
 
 float smoothstep(float edge0, float edge1, float x) {
     float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -74,6 +76,51 @@ AnimalMotion::AnimalMotion(const SkinnedModel& m)
     hurt.clip = m.clip("hurt");
     death.clip = m.clip("death");
     current = m.skeleton.restPose();
+    const char* names[4] = {"hindL", "frontL", "hindR", "frontR"};
+    for (std::size_t i = 0; i < 4; ++i) legs[i] = LegChain::find(m.skeleton, names[i], i % 2 == 0);
+    root = m.skeleton.find("root");
+    if (int body = m.skeleton.find("body"); body >= 0) {
+        std::vector<glm::mat4> rest;
+        m.skeleton.modelMatrices(current, rest);
+        hipHeight = rest[static_cast<std::size_t>(body)][3].y;
+    }
+}
+
+void AnimalMotion::fitToGround(const glm::mat4& world, const std::function<float(float, float)>& groundAt) {
+    float standing = 1.0f - std::max(jump.weight, death.weight);
+    if (standing <= 0.0f || airborne || root < 0) return;
+    const Skeleton& sk = model.skeleton;
+    std::vector<glm::mat4>& at = fitScratch;
+    sk.modelMatrices(current, at);
+    float up = glm::length(glm::vec3(world[1]));
+    if (up <= 0.0f) return;
+    // How far the real ground under each toe lies above the model's flat ground there.
+    std::array<float, 4> rise{};
+    float lowest = 0.0f;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!legs[i].valid()) continue;
+        glm::vec3 toe(at[static_cast<std::size_t>(legs[i].toe)][3]);
+        glm::vec3 plane(world * glm::vec4(toe.x, 0.0f, toe.z, 1.0f));
+        rise[i] = (groundAt(plane.x, plane.z) - plane.y) / up * standing;
+        lowest = std::min(lowest, rise[i]);
+    }
+    // The body sinks as far as the lowest foot must reach down, so every leg only bends (a leg
+    // cannot stretch past its length), and stays level.
+    lowest = std::max(lowest, -maxSink * hipHeight);
+    current[static_cast<std::size_t>(root)].translation.y += lowest;
+    sk.modelMatrices(current, at);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const LegChain& leg = legs[i];
+        float lift = rise[i] - lowest;
+        if (!leg.valid() || std::abs(lift) < 1e-4f) continue;
+        int owner = sk.bones[static_cast<std::size_t>(leg.upper)].parent;
+        glm::vec3 ankle(at[static_cast<std::size_t>(leg.foot)][3]);
+        glm::vec3 target(glm::inverse(at[static_cast<std::size_t>(owner)]) * glm::vec4(ankle + glm::vec3(0.0f, lift, 0.0f), 1.0f));
+        float footPitch = bendDegrees(current[static_cast<std::size_t>(leg.upper)].rotation) +
+                          bendDegrees(current[static_cast<std::size_t>(leg.lower)].rotation) +
+                          bendDegrees(current[static_cast<std::size_t>(leg.foot)].rotation);
+        LegIk::solve(sk, leg, current, target, footPitch);
+    }
 }
 
 std::array<float, 4> AnimalMotion::gaitsForSpeed() const {

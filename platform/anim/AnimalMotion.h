@@ -7,10 +7,12 @@
 // over about 0.2 s. Driven by the renderer once a frame with scaled time, so a pause holds it.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "platform/anim/LegIk.h"
 #include "platform/anim/SkinnedModel.h"
 
 namespace fen {
@@ -47,6 +49,11 @@ public:
     // Moves on by `dt` seconds to what the animal shows now.
     void advance(float dt, const MotionSignals& signals);
 
+    // Bends the legs of the current pose so the feet meet uneven ground instead of the flat plane
+    // the clips assume: `world` places the model, `groundAt` is the ground's height at a world (x, z).
+    // In the air or lying dead the legs are left as they are.
+    void fitToGround(const glm::mat4& world, const std::function<float(float x, float z)>& groundAt);
+
     const LocalPose& pose() const { return current; }
     // Skinning matrices (each bone's model placement times its inverse bind) of the current pose.
     void skinMatrices(std::vector<glm::mat4>& out) const;
@@ -81,8 +88,12 @@ private:
 
     const SkinnedModel& model;
     const AnimationClip *idle, *walk, *trot, *gallop;
+    std::array<LegChain, 4> legs;
+    int root = -1;
+    float hipHeight = 0.0f;
     Action attack, jump, land, hurt, death;
     LocalPose current, scratch;
+    std::vector<glm::mat4> fitScratch;
     glm::vec3 lastPosition{0.0f};
     bool placed = false, airborne = false, wasAttack = false, wasJump = false, wasFighting = false, wasDead = false, wasDamaged = false;
     unsigned lastHurts = 0;

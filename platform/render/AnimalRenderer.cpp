@@ -96,6 +96,7 @@ void AnimalRenderer::update(const SceneSnapshot& scene, const std::vector<std::s
         glm::vec3 position(item.world[3]);
         float above = position.y - Ground::heightAt(position.x, position.z);
         a.motion->advance(time - a.lastTime, MotionSignals::read(item.animator, position, above));
+        a.motion->fitToGround(item.world, [](float x, float z) { return Ground::heightAt(x, z); });
         a.motion->skinMatrices(a.bones);
         a.lastTime = time;
         a.item = &item;

@@ -12,10 +12,11 @@ namespace {
 constexpr float hindAngles[3] = {-52.0f, -128.0f, -95.0f};
 constexpr float frontAngles[3] = {-120.0f, -65.0f, -92.0f};
 
-// Bend limits (degrees about X) of upper, lower and foot: stifle and elbow both flex positive (the
-// lower segment turning back under the body); feet fold under in swing.
+// Bend limits (degrees about X) of upper, lower and foot. A hind leg's stifle flexes positive (the
+// shin turning back under the body), a front leg's elbow negative (the forearm folding forward);
+// neither straightens past its line; feet fold under in swing.
 constexpr BendLimit hindLimits[3] = {{-75.0f, 65.0f}, {-40.0f, 100.0f}, {-95.0f, 70.0f}};
-constexpr BendLimit frontLimits[3] = {{-70.0f, 75.0f}, {-60.0f, 115.0f}, {-45.0f, 135.0f}};
+constexpr BendLimit frontLimits[3] = {{-70.0f, 75.0f}, {-110.0f, 50.0f}, {-45.0f, 135.0f}};
 
 glm::vec3 segment(float length, float degrees) {
     float r = glm::radians(degrees);

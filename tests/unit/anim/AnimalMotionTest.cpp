@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/anim/AnimalMotion.h"
 #include "platform/anim/Animator.h"
 #include "tests/unit/anim/AnimalRig.h"
@@ -221,6 +223,42 @@ TEST(AnimalMotionTest, ChangesOfStateBlendWithoutAJumpInThePose) {
         s.dead = t > 8.0f;
     });
     EXPECT_LT(changing, steady * 1.25f);
+}
+
+TEST(AnimalMotionTest, OnASlopeTheFeetMeetTheGroundInsteadOfTheFlat) {
+    // Ground rising 0.2 m per metre ahead and 0.1 m per metre to the right, under an animal whose
+    // root stands on it; standing and walking, the feet that carry it touch the slope.
+    auto slope = [](float x, float z) { return 0.2f * z + 0.1f * x; };
+    for (const char* name : {"wolf", "deer", "pig"}) {
+        const SkinnedModel& m = shippedAnimal(name);
+        for (float speed : {0.0f, m.clip("walk")->groundSpeed}) {
+            AnimalMotion motion(m);
+            glm::vec3 position(0.0f);
+            float worst = 0.0f, worstUnfitted = 0.0f;
+            for (float t = 0.0f; t < 3.0f; t += frame) {
+                position.z += speed * frame;
+                position.y = slope(position.x, position.z);
+                MotionSignals s;
+                s.position = position;
+                motion.advance(frame, s);
+                glm::mat4 world = glm::translate(glm::mat4(1.0f), position);
+                auto flat = bonePositions(m, motion.pose());
+                motion.fitToGround(world, slope);
+                auto fitted = bonePositions(m, motion.pose());
+                if (t < 1.0f) continue;
+                for (int leg = 0; leg < 4; ++leg) {
+                    auto at = static_cast<std::size_t>(toe(m, leg));
+                    // Toes down on the clip's flat ground are the ones carrying the animal.
+                    if (flat[at].y > 0.004f) continue;
+                    glm::vec3 w = position + fitted[at], u = position + flat[at];
+                    worst = std::max(worst, std::abs(w.y - slope(w.x, w.z)));
+                    worstUnfitted = std::max(worstUnfitted, std::abs(u.y - slope(u.x, u.z)));
+                }
+            }
+            EXPECT_LT(worst, 0.02f) << name << " at " << speed << " m/s";
+            EXPECT_GT(worstUnfitted, 0.05f) << name << ": the slope is steep enough to matter";
+        }
+    }
 }
 
 }  // namespace
