@@ -35,7 +35,7 @@ std::string withoutNumber(std::string name) {
 AnimalRenderer::AnimalRenderer(bool es, std::filesystem::path modelsFolder, const char* litVertex, const char* litFragment,
                                const char* depthVertex, const char* depthFragment)
     : folder(std::move(modelsFolder)) {
-    lit = std::make_unique<ShaderProgram>(es, shaders::skinned(litVertex), litFragment);
+    lit = std::make_unique<ShaderProgram>(es, shaders::skinned(litVertex), shaders::faceted(litFragment));
     depth = std::make_unique<ShaderProgram>(es, shaders::skinned(depthVertex), depthFragment);
 }
 

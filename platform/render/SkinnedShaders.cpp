@@ -29,4 +29,20 @@ mat4 skinMatrix() {
     return head + body;
 }
 
+std::string faceted(const char* fragmentBody) {
+    std::string body = fragmentBody;
+    const std::string smooth = "vec3 n = normalize(vNormal);";
+    auto at = body.find(smooth);
+    auto main = body.find("void main()");
+    if (at == std::string::npos || main == std::string::npos || main > at) return body;
+    body.replace(at, smooth.size(), "vec3 n = faceNormal();");
+    // Only faces towards the eye are drawn, so the face's normal is the one that points at it.
+    body.insert(main, R"(vec3 faceNormal() {
+    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    return dot(n, uCameraPosition - vWorld) < 0.0 ? -n : n;
+}
+)");
+    return body;
+}
+
 }  // namespace fen::shaders

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <functional>
+#include <map>
 
 #include "platform/render/MeshBuilder.h"
 
@@ -81,17 +83,17 @@ void trunk(Skin& skin, const AnimalDescription& d, const Rig& r) {
                             static_cast<unsigned>(i + 3), 0.12f);
             }
         } else {
-            b.ball(MeshBuilder::at(c, radii), coat, 12, 8);
+            b.ball(MeshBuilder::at(c, radii), coat, 10, 6);
         }
         b.ball(MeshBuilder::at(c + glm::vec3(0, -radii.y * 0.25f, half * 0.35f), glm::vec3(radii.x * 0.85f, radii.y * 0.75f, half * 0.5f)),
-               belly, 8, 6);
+               belly, 7, 4);
         // Haunches and shoulders round the trunk where the legs meet it.
         for (std::size_t leg = 0; leg < 4; ++leg) {
             const LegShape& shape = r.front[leg] ? d.front : d.hind;
             float reach = r.front[leg] ? 0.16f : 0.22f;
             b.ball(MeshBuilder::at(r.restPosition(r.legs[leg].upper) + glm::vec3(0, d.bodyDepth * 0.1f, 0),
                                    glm::vec3(shape.radius * 2.0f, d.bodyDepth * 0.38f, d.bodyLength * reach)),
-                   coat, 8, 5);
+                   coat, 6, 4);
         }
         if (d.coat == "shaggy")
             b.lumpyBall(MeshBuilder::at(r.restPosition(r.chest) + glm::vec3(0, d.bodyDepth * 0.3f, 0),
@@ -109,20 +111,20 @@ void neckAndHead(Skin& skin, const AnimalDescription& d, const Rig& r) {
             return std::vector<std::pair<int, float>>{{r.chest, std::max(0.0f, 0.4f - t)}, {r.neck, 1.0f - std::max(0.0f, 0.4f - t)}};
         },
         [&](MeshBuilder& b) {
-            b.cylinder(between(neckAt - (headAt - neckAt) * 0.3f, headAt, d.neckRadius * 1.3f), coat, 0.75f, 8);
+            b.cylinder(between(neckAt - (headAt - neckAt) * 0.3f, headAt, d.neckRadius * 1.3f), coat, 0.75f, 7);
         });
     skin.rigid(r.head, [&](MeshBuilder& b) {
-        b.ball(MeshBuilder::at(headAt, glm::vec3(h * 0.42f, h * 0.4f, h * 0.5f)), coat, 10, 6);
+        b.ball(MeshBuilder::at(headAt, glm::vec3(h * 0.42f, h * 0.4f, h * 0.5f)), coat, 8, 5);
         glm::vec3 snoutBase = headAt + glm::vec3(0, -h * 0.02f, h * 0.3f);
         glm::vec3 tip = snoutBase + glm::vec3(0, -h * 0.08f, d.snout);
         float snoutRadius = d.snoutKind == "flat" ? h * 0.22f : h * 0.17f;
-        b.cylinder(between(snoutBase, tip, snoutRadius), coat, d.snoutKind == "flat" ? 1.0f : 0.6f, 8);
+        b.cylinder(between(snoutBase, tip, snoutRadius), coat, d.snoutKind == "flat" ? 1.0f : 0.6f, 6);
         if (d.snoutKind == "flat")
             b.ball(MeshBuilder::at(tip, glm::vec3(snoutRadius * 0.95f, snoutRadius * 0.85f, 0.015f)), glm::vec4(1.15f, 1.0f, 1.0f, 1.0f), 8, 4);
         else
-            b.ball(MeshBuilder::at(tip + glm::vec3(0, snoutRadius * 0.3f, 0), glm::vec3(h * 0.07f)), dark, 6, 4);
+            b.ball(MeshBuilder::at(tip + glm::vec3(0, snoutRadius * 0.3f, 0), glm::vec3(h * 0.07f)), dark, 4, 3);
         for (float side : {-1.0f, 1.0f}) {
-            b.ball(MeshBuilder::at(headAt + glm::vec3(side * h * 0.27f, h * 0.1f, h * 0.33f), glm::vec3(h * 0.065f)), dark, 6, 4);
+            b.ball(MeshBuilder::at(headAt + glm::vec3(side * h * 0.27f, h * 0.1f, h * 0.33f), glm::vec3(h * 0.065f)), dark, 4, 3);
             glm::vec3 ear = headAt + glm::vec3(side * h * 0.24f, h * 0.3f, -h * 0.12f);
             if (d.ears == "pointed")
                 b.cylinder(MeshBuilder::at(ear, {h * 0.13f, h * 0.42f, h * 0.07f}, {0, 0, side * -14}), coat, 0.0f, 4);
@@ -168,7 +170,7 @@ void tail(Skin& skin, const AnimalDescription& d, const Rig& r) {
             if (d.tail == "bushy") {
                 float radius = d.tailRadius * (i == 1 ? 1.25f : i == 0 ? 0.8f : 1.0f);
                 glm::vec3 mid = (from + to) * 0.5f;
-                b.ball(between(mid, mid + (to - from) * 0.62f, radius), i == 2 && d.name == "fox" ? white : coat, 7, 5);
+                b.ball(between(mid, mid + (to - from) * 0.62f, radius), i == 2 && d.name == "fox" ? white : coat, 6, 4);
             } else if (d.tail == "puff") {
                 if (i == 0) b.ball(MeshBuilder::at(from, glm::vec3(d.tailRadius * 1.6f)), white, 6, 4);
             } else if (d.tail == "curl") {
@@ -189,21 +191,56 @@ void legs(Skin& skin, const AnimalDescription& d, const Rig& r) {
         glm::vec3 hip = r.restPosition(c.upper), knee = r.restPosition(c.lower), ankle = r.restPosition(c.foot), toe = r.restPosition(c.toe);
         float rad = shape.radius;
         skin.rigid(c.upper, [&](MeshBuilder& b) {
-            b.cylinder(between(hip + glm::vec3(0, rad * 0.8f, 0), knee, rad * 1.7f), coat, 0.6f, 7);
+            b.cylinder(between(hip + glm::vec3(0, rad * 0.8f, 0), knee, rad * 1.7f), coat, 0.6f, 6);
         });
         skin.rigid(c.lower, [&](MeshBuilder& b) {
-            b.ball(MeshBuilder::at(knee, glm::vec3(rad * 1.05f)), coat, 6, 4);
-            b.cylinder(between(knee, ankle, rad * 0.95f), coat, 0.75f, 6);
+            b.ball(MeshBuilder::at(knee, glm::vec3(rad * 1.05f)), coat, 5, 3);
+            b.cylinder(between(knee, ankle, rad * 0.95f), coat, 0.75f, 5);
         });
         skin.rigid(c.foot, [&](MeshBuilder& b) {
-            b.ball(MeshBuilder::at(ankle, glm::vec3(rad * 0.75f)), coat, 6, 4);
-            b.cylinder(between(ankle, toe + glm::vec3(0, rad * 0.4f, 0), rad * 0.7f), coat, 0.9f, 6);
+            b.ball(MeshBuilder::at(ankle, glm::vec3(rad * 0.75f)), coat, 5, 3);
+            b.cylinder(between(ankle, toe + glm::vec3(0, rad * 0.4f, 0), rad * 0.7f), coat, 0.9f, 5);
             if (hooved(d))
                 b.cylinder(MeshBuilder::at(toe + glm::vec3(0, 0, rad * 0.1f), glm::vec3(rad * 0.8f, rad * 0.9f, rad * 0.9f)), hoof, 0.8f, 6);
             else
-                b.ball(MeshBuilder::at(toe + glm::vec3(0, rad * 0.45f, rad * 0.35f), glm::vec3(rad * 0.85f, rad * 0.45f, rad * 1.2f)), coat, 6, 4);
+                b.ball(MeshBuilder::at(toe + glm::vec3(0, rad * 0.45f, rad * 0.35f), glm::vec3(rad * 0.85f, rad * 0.45f, rad * 1.2f)), coat, 5, 3);
         });
     }
+}
+
+// Shares the corners that pieces' faces have in common (same place, colour and bones), so a
+// vertex is skinned once for all its faces; the normal becomes the average of those faces', which
+// the renderer may use or replace by the face's own for the flat, low-poly look.
+void weld(SkinnedModel& m) {
+    std::map<std::array<long long, 3>, std::vector<std::uint32_t>> near;
+    std::vector<SkinnedVertex> shared;
+    std::vector<std::uint32_t> remap(m.vertices.size());
+    auto same = [](const SkinnedVertex& a, const SkinnedVertex& b) {
+        return glm::length(a.position - b.position) < 1e-5f && a.color == b.color && a.joints == b.joints &&
+               glm::length(a.weights - b.weights) < 1e-4f;
+    };
+    for (std::size_t i = 0; i < m.vertices.size(); ++i) {
+        const SkinnedVertex& v = m.vertices[i];
+        std::array<long long, 3> cell{std::llround(v.position.x * 1e4), std::llround(v.position.y * 1e4), std::llround(v.position.z * 1e4)};
+        auto& candidates = near[cell];
+        auto found = std::find_if(candidates.begin(), candidates.end(), [&](std::uint32_t j) { return same(shared[j], v); });
+        if (found != candidates.end()) {
+            remap[i] = *found;
+            continue;
+        }
+        remap[i] = static_cast<std::uint32_t>(shared.size());
+        candidates.push_back(remap[i]);
+        shared.push_back(v);
+        shared.back().normal = glm::vec3(0.0f);
+    }
+    for (std::uint32_t& index : m.indices) index = remap[index];
+    for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        SkinnedVertex &a = shared[m.indices[t]], &b = shared[m.indices[t + 1]], &c = shared[m.indices[t + 2]];
+        glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        a.normal += face, b.normal += face, c.normal += face;
+    }
+    for (SkinnedVertex& v : shared) v.normal = glm::length(v.normal) > 0.0f ? glm::normalize(v.normal) : glm::vec3(0, 1, 0);
+    m.vertices = std::move(shared);
 }
 
 }  // namespace
@@ -214,6 +251,7 @@ void BodyMaker::make(const AnimalDescription& d, const Rig& rig, SkinnedModel& o
     neckAndHead(skin, d, rig);
     tail(skin, d, rig);
     legs(skin, d, rig);
+    weld(out);
     out.defaultColor = d.color;
 }
 

@@ -61,7 +61,8 @@ TEST(AnimalModelTest, FacesPointOutwardsAfterTheMirrorIntoTheGamesFrame) {
         std::size_t agreeing = 0, triangles = m.indices.size() / 3;
         for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
             const SkinnedVertex &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]], &c = m.vertices[m.indices[i + 2]];
-            if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal) > 0.0f) ++agreeing;
+            // Corners are shared between faces, so their normals lean; together they still point out.
+            if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal + b.normal + c.normal) > 0.0f) ++agreeing;
         }
         EXPECT_EQ(agreeing, triangles) << name;
         // And the animal faces +Z: its head is ahead of its tail.
