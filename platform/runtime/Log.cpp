@@ -1,7 +1,12 @@
 #include "platform/runtime/Log.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <iostream>
 #include <mutex>
+
+#include "platform/runtime/TerminalText.h"
 
 namespace fen {
 
@@ -29,12 +34,21 @@ std::string cut(std::string_view line) {
     return std::string(line.substr(0, end)) + "... (" + std::to_string(line.size() - end) + " more bytes)";
 }
 
+bool colourTerminal() {
+    static const bool colour = isatty(STDERR_FILENO) == 1 && !std::getenv("NO_COLOR");
+    return colour;
+}
+
+std::string echoed(std::string_view line) {
+    return colourTerminal() ? TerminalText::forTerminal(line) : TerminalText::plain(line);
+}
+
 void write(std::string_view whole) {
     const std::string shortened = whole.size() > longestLine ? cut(whole) : std::string();
     const std::string_view line = shortened.empty() ? whole : std::string_view(shortened);
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    if (s.echo) std::cerr << line << '\n';
+    if (s.echo) std::cerr << echoed(line) << '\n';
     if (s.recording) s.recorded.emplace_back(line);
 }
 

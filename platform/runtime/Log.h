@@ -1,7 +1,8 @@
 #pragma once
-// Log: the developer log. Lines go to standard error as given (markup included; a line beyond 2,000
-// bytes is cut there) and, while recording is on (the console), are kept so scripts can count them.
-// Safe to call from any thread.
+// Log: the developer log. Lines are taken as given, markup included (a line beyond 2,000 bytes is
+// cut there). While recording is on (the console) they are kept as they are, so scripts count them
+// by their own text. Echoed to standard error, the markup shows as the terminal's colours, or is
+// dropped when standard error is not a terminal (or NO_COLOR is set). Safe to call from any thread.
 
 #include <cstddef>
 #include <string>
