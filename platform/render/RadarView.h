@@ -3,12 +3,14 @@
 // radar turns with the player) and the live markers around. The window gets it from a RadarSource,
 // which the game side supplies, so the renderer needs nothing of the game's types.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/core/Color.h"
+#include "platform/render/UiRect.h"
 
 namespace fen {
 
@@ -31,6 +33,15 @@ struct RadarView {
     std::vector<RadarBlip> blips;
     // The screen element the radar fills, if the scene has one; else a corner.
     const GameObject* frame = nullptr;
+
+    // The corner, in pixels of a window of `screen`: a square on the left, between the status
+    // bars and the stick.
+    static UiRect cornerRect(glm::vec2 screen) {
+        float shorter = std::min(screen.x, screen.y);
+        float side = shorter * 0.22f;
+        glm::vec2 low(shorter * 0.03f, screen.y * 0.4f - side * 0.5f);
+        return {low, low + glm::vec2(side)};
+    }
 };
 
 class RadarSource {

@@ -63,9 +63,7 @@ void UiRenderer::draw(const SceneSnapshot& scene, glm::ivec2 screen, const UiSta
     if (radarShown && !radarView.frame) {
         // No screen element for it: on the left, between the status bars and the stick, under
         // every canvas so that the dialogs cover it.
-        float side = std::min(screen.x, screen.y) * 0.22f;
-        glm::vec2 low(std::min(screen.x, screen.y) * 0.03f, static_cast<float>(screen.y) * 0.4f - side * 0.5f);
-        drawRadar({low, low + glm::vec2(side)});
+        drawRadar(RadarView::cornerRect(glm::vec2(screen)));
     }
     std::vector<Canvas*> order(scene.canvases.begin(), scene.canvases.end());
     std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
