@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/SaveNotice.h"
+#include "game/state/PlayerSettings.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SaveBackup.h"
 #include "platform/prefs/PrefsCommitError.h"
@@ -22,6 +23,7 @@ GameSession::GameSession(const Options& options)
     Log::setRecording(options.recordLog);
     keepBackup(options.dataFolder);
     Prefs::use(store.get());
+    PlayerSettings::apply();
     Services::analytics().setErrorSink([](std::string line) { Log::error(line); });
     Services::analytics().setOutputFile(options.dataFolder / "analytics.jsonl");
     Services::links().setErrorSink([](std::string line) { Log::error(line); });

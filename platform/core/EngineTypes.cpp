@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ModalDialog.h"
+#include "platform/ui/OnScreenKeyboard.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -38,6 +39,7 @@ void registerEngineTypes() {
     ComponentRegistry::add<Image>("Image");
     ComponentRegistry::add<Button>("Button");
     ComponentRegistry::add<InputField>("InputField");
+    ComponentRegistry::add<OnScreenKeyboard>("OnScreenKeyboard");
     ComponentRegistry::add<EventTrigger>("EventTrigger");
     ComponentRegistry::add<ModalDialog>("ModalDialog");
     ComponentRegistry::add<FadeOnHide>("FadeOnHide");

@@ -12,13 +12,13 @@ namespace fen {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> buttonNames{"south",        "east",          "west", "north",  "start",  "back",
+constexpr std::array<std::string_view, 12> allButtons{"south",        "east",          "west", "north",  "start",  "back",
                                                        "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
 // Below this the stick counts as centred: worn sticks never rest at exactly zero.
 constexpr float deadZone = 0.2f;
 
 struct PadState {
-    std::array<ButtonState, buttonNames.size()> buttons;
+    std::array<ButtonState, allButtons.size()> buttons;
     glm::vec2 left{0.0f};
     glm::vec2 right{0.0f};
     bool steers = true;
@@ -34,9 +34,9 @@ PadState& pad() {
 }
 
 std::optional<std::size_t> indexOf(std::string_view name) {
-    auto it = std::find(buttonNames.begin(), buttonNames.end(), name);
-    if (it == buttonNames.end()) return std::nullopt;
-    return static_cast<std::size_t>(it - buttonNames.begin());
+    auto it = std::find(allButtons.begin(), allButtons.end(), name);
+    if (it == allButtons.end()) return std::nullopt;
+    return static_cast<std::size_t>(it - allButtons.begin());
 }
 
 ButtonState* button(std::string_view name) {
@@ -65,6 +65,8 @@ void steerJoystick() {
 }  // namespace
 
 bool Gamepad::isKnownButton(std::string_view name) { return indexOf(name).has_value(); }
+
+std::span<const std::string_view> Gamepad::buttonNames() { return allButtons; }
 
 bool Gamepad::press(std::string_view name) {
     ButtonState* state = button(name);

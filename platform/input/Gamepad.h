@@ -14,6 +14,7 @@
 // can see them. Main thread only.
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -23,6 +24,8 @@ namespace fen {
 class Gamepad {
 public:
     static bool isKnownButton(std::string_view name);
+    // Every button name, in a fixed order.
+    static std::span<const std::string_view> buttonNames();
     // Requests for the next frame; false for an unknown name.
     static bool press(std::string_view name);
     static bool release(std::string_view name);

@@ -15,7 +15,7 @@ namespace fen {
 
 namespace {
 
-constexpr std::array<std::string_view, 46> keyNames{
+constexpr std::array<std::string_view, 46> allKeys{
     "Space", "Escape", "Return", "Tab", "LeftShift", "Left", "Right", "Up", "Down", "F12",
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
     "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
@@ -27,7 +27,7 @@ enum AxisIndex : std::size_t { HorizontalAxis, VerticalAxis, LookXAxis, LookYAxi
 // makes that half a turn a second).
 constexpr float stickLookPerSecond = 60.0f;
 
-std::array<ButtonState, keyNames.size()> keyStates;
+std::array<ButtonState, allKeys.size()> keyStates;
 std::array<float, axisNames.size()> heldAxes{};
 float lookSensitivity = 1.0f;
 bool invertLook = false;
@@ -40,7 +40,7 @@ std::optional<std::size_t> indexOf(const std::array<std::string_view, N>& names,
 }
 
 ButtonState* key(std::string_view name) {
-    auto index = indexOf(keyNames, name);
+    auto index = indexOf(allKeys, name);
     return index ? &keyStates[*index] : nullptr;
 }
 
@@ -108,6 +108,8 @@ bool Input::getKeyUp(std::string_view name) {
 }
 
 bool Input::isKnownKey(std::string_view name) { return key(name) != nullptr; }
+
+std::span<const std::string_view> Input::keyNames() { return allKeys; }
 
 bool Input::pressKey(std::string_view name) {
     ButtonState* state = key(name);

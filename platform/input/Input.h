@@ -15,6 +15,7 @@
 // getKeyUp in the first frame it is not. An unknown name reads as not held (isKnownKey tells).
 // Main thread only.
 
+#include <span>
 #include <string_view>
 
 namespace fen {
@@ -33,6 +34,8 @@ public:
     static bool getKeyDown(std::string_view name);
     static bool getKeyUp(std::string_view name);
     static bool isKnownKey(std::string_view name);
+    // Every key name, in a fixed order.
+    static std::span<const std::string_view> keyNames();
 
     // Requests for the next frame; each returns false for an unknown key name.
     static bool pressKey(std::string_view name);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace fen {
 
 UiLayout::UiLayout(glm::vec2 screenPixels, glm::vec2 referenceResolution) : screen(glm::max(screenPixels, glm::vec2(1.0f))) {
-    glm::vec2 reference = glm::max(referenceResolution, glm::vec2(1.0f));
-    factor = std::min(screen.x / reference.x, screen.y / reference.y);
+    factor = Canvas::layoutScale(screen, referenceResolution);
 }
 
 UiRect UiLayout::place(const UiRect& parent, const RectTransform& rect) {

@@ -1,5 +1,6 @@
 #pragma once
-// Canvas: the root of a screen layout; its RectTransforms scale to the reference resolution.
+// Canvas: the root of a screen layout; its RectTransforms scale to the reference resolution, fitted
+// to the screen (the smaller of the two ratios) and then by the player's UI scale.
 
 #include <vector>
 
@@ -14,6 +15,13 @@ public:
     glm::vec2 referenceResolution{1280.0f, 720.0f};
     int sortingOrder = 0;
 
+    // The player's UI scale, 0.5 to 1 (as laid out): the layouts fill the screen at 1, so a larger
+    // scale would push their edges off it.
+    static void setUiScale(float factor);
+    static float uiScale() { return playerScale; }
+    // Canvas units to screen units for a screen of `screen` and a canvas of `reference`.
+    static float layoutScale(glm::vec2 screen, glm::vec2 reference);
+
     // The live canvases, in the order they became live (scene order at a load).
     static const std::vector<Canvas*>& live() { return liveCanvases; }
 
@@ -24,6 +32,7 @@ public:
 
 private:
     static inline std::vector<Canvas*> liveCanvases;
+    static inline float playerScale = 1.0f;
 };
 
 }  // namespace fen

@@ -10,9 +10,11 @@
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/input/OnScreenJoystick.h"
+#include "platform/runtime/Engine.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/OnScreenKeyboard.h"
 #include "platform/ui/UiHitMap.h"
 
 namespace fen {
@@ -38,7 +40,6 @@ struct NavigatorState {
     bool ring = false;
     bool captured = false;
     glm::vec2 screen{1280.0f, 720.0f};
-    std::function<void(InputField&)> keyboardOpener;
     // The stick's direction being held, and when it moves the focus again.
     glm::ivec2 stickHeld{0};
     float stickWait = 0.0f;
@@ -138,13 +139,14 @@ void click(Button& button) {
     if (button.click() && !cue.empty()) AudioSource::playCue(cue);
 }
 
-void press(NavigatorState& s, GameObject& object, bool onPad) {
+void press(GameObject& object, bool onPad) {
     if (Button* button = live<Button>(object)) {
         click(*button);
         return;
     }
     InputField* field = live<InputField>(object);
-    if (field && onPad && s.keyboardOpener) s.keyboardOpener(*field);
+    if (!field || !onPad) return;
+    if (auto* keyboard = findObjectOfType<OnScreenKeyboard>(true)) keyboard->open(*field);
 }
 
 GameObject* wayBack(const std::vector<Stop>& all) {
@@ -171,7 +173,7 @@ void act(NavigatorState& s, const std::vector<Stop>& all) {
         s.ring = true;
         // Return on a field the player types into moves on, as a form does.
         if (keyPress && live<InputField>(*all[at].object)) s.focus = all[(at + 1) % all.size()].object;
-        else press(s, *all[at].object, padPress);
+        else press(*all[at].object, padPress);
         return;
     }
     if (Input::getKeyDown("Escape") || Gamepad::pressedThisFrame("east")) {
@@ -214,7 +216,10 @@ void FocusNavigator::setScreenSize(glm::vec2 size) { state().screen = glm::max(s
 
 void FocusNavigator::setCaptured(bool captured) { state().captured = captured; }
 
-void FocusNavigator::setKeyboardOpener(std::function<void(InputField&)> opener) { state().keyboardOpener = std::move(opener); }
+void FocusNavigator::focusOn(GameObject& control) {
+    state().focus = &control;
+    state().ring = true;
+}
 
 void FocusNavigator::reset() {
     NavigatorState& s = state();

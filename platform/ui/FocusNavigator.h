@@ -6,7 +6,7 @@
 // (else on, in screen order: rows from the top, left to right), Tab and Shift+Tab to the next and
 // the previous in screen order; Return and the pad's south button press it as a tap would; Escape
 // and the pad's east button press the screen's way back (the reachable button marked `goesBack`).
-// South on an input field opens the screen's on-screen keyboard on it; keys type into it directly.
+// South on an input field opens the scene's on-screen keyboard on it; keys type into it directly.
 // When the focused control goes (its panel closed, a dialog opened over it) the focus goes to the
 // first control of what is showing. While the play screen's stick can be reached nothing has the
 // focus, and the pad's left stick steers it.
@@ -15,7 +15,6 @@
 // so a mouse player sees no ring. step() runs once a frame, after the frame's input is taken and
 // before any update. Main thread only.
 
-#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -25,7 +24,6 @@
 namespace fen {
 
 class GameObject;
-class InputField;
 
 class FocusNavigator {
 public:
@@ -45,8 +43,8 @@ public:
     // While captured (a settings page waits for the key to bind) the navigator acts on nothing.
     static void setCaptured(bool captured);
 
-    // Who opens the on-screen keyboard when the pad presses south on an input field.
-    static void setKeyboardOpener(std::function<void(InputField&)> opener);
+    // Gives the focus to a control (the on-screen keyboard's keys, and back to its field).
+    static void focusOn(GameObject& control);
 
     // No focus, no ring, nothing captured (the console starts each script so).
     static void reset();

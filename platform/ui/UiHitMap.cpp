@@ -49,8 +49,7 @@ void UiHitMap::build(glm::vec2 screen) {
     std::vector<Canvas*> order(Canvas::live().begin(), Canvas::live().end());
     std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : order) {
-        glm::vec2 reference = glm::max(canvas->referenceResolution, glm::vec2(1.0f));
-        float scale = std::min(screen.x / reference.x, screen.y / reference.y);
+        float scale = Canvas::layoutScale(screen, canvas->referenceResolution);
         // The canvas fills the screen; its own rectangle settings do not move it.
         Box whole{glm::vec2(0.0f), screen / scale};
         GameObject& root = canvas->gameObject();
