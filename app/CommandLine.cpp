@@ -82,6 +82,7 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             if (!number) return "fenhollow: " + arg + " needs a whole number of pixels";
             (arg == "--width" ? line.width : line.height) = *number;
             sizeOption = arg;
+            line.sizeGiven = true;
         } else if (arg == "--script") {
             auto file = value();
             if (!file) return "fenhollow: --script needs a file";

@@ -22,6 +22,8 @@ struct CommandLine {
     bool window = false;
     int width = 1280;
     int height = 720;
+    // --width or --height was given.
+    bool sizeGiven = false;
     bool fullscreen = false;
     bool mute = false;
     bool allAds = false;

@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
             case CommandLine::Mode::Play:
                 if (WindowRunner::displayAvailable())
                     return WindowRunner::run(
-                        {resolveDataFolder(line.dataDir), line.width, line.height, line.fullscreen, line.mute, line.allAds});
+                        {resolveDataFolder(line.dataDir), line.width, line.height, line.sizeGiven, line.fullscreen, line.mute,
+                         line.allAds});
                 std::cerr << "fenhollow: no display found; running the headless game instead\n";
                 return HeadlessRunner::run(resolveDataFolder(line.dataDir), line.dt.value_or(1.0 / 60.0), line.seconds);
             case CommandLine::Mode::Headless:

@@ -9,6 +9,8 @@ struct WindowOptions {
     std::filesystem::path dataFolder;
     int width = 1280;
     int height = 720;
+    // The size came from the command line (else the window opens at the size it was left at).
+    bool sizeGiven = false;
     bool fullscreen = false;
     // No sound at all (the game's own sound setting mutes it too).
     bool mute = false;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/GameSession.h"
+#include "app/window/DisplaySettings.h"
 #include "app/window/GameRadar.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SdlAudioBackend.h"
@@ -66,8 +67,9 @@ bool WindowRunner::displayAvailable() { return WindowPresenter::displayAvailable
 int WindowRunner::run(const WindowOptions& options) {
     GameSession session({options.dataFolder, true, false});
     std::unique_ptr<WindowPresenter> presenter;
+    const WindowOptions opened = DisplaySettings::remembered(options);
     try {
-        presenter = std::make_unique<WindowPresenter>(WindowPresenter::Options{options.width, options.height, options.fullscreen, GameSession::assetsFolder() / "ui"});
+        presenter = std::make_unique<WindowPresenter>(WindowPresenter::Options{opened.width, opened.height, opened.fullscreen, GameSession::assetsFolder() / "ui"});
     } catch (const std::exception& e) {
         std::cerr << "fenhollow: " << e.what() << '\n';
         return 1;
@@ -77,6 +79,7 @@ int WindowRunner::run(const WindowOptions& options) {
     GameRadar radar;
     Wiring wiring(session, *presenter, sound.get(), radar);
     Services::ads().offerDesktopKinds(options.allAds);
+    DisplaySettings display(presenter->windowHandle());
     session.runtime().loadScene(0);
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
@@ -87,6 +90,8 @@ int WindowRunner::run(const WindowOptions& options) {
             last = now;
             session.play(std::min(seconds, longestFrame));
             if (presenter->takeScreenshotRequest()) saveScreenshot(*presenter, options.dataFolder);
+            display.apply();
+            display.pace(now);
         }
     } catch (const SceneLoadError& e) {
         std::cerr << "fenhollow: " << e.what() << '\n';

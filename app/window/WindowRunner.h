@@ -3,7 +3,8 @@
 // events (mouse, touch, keys), runs one engine frame of the real time since the last one (at most
 // 0.1 s, so a stall does not jump the game), and the frame's render step draws it. The sources play
 // through SDL audio unless muted, the ads show as placeholders, F12 saves a screenshot into the data
-// folder. Closing the window (or SIGINT/SIGTERM) ends the run; the session commits the store.
+// folder. The player's display settings (DisplaySettings) open the window where it was left and keep
+// full screen, vsync and the frame cap as the settings page changes them. Closing the window (or SIGINT/SIGTERM) ends the run; the session commits the store.
 
 #include "app/window/WindowOptions.h"
 

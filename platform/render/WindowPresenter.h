@@ -60,6 +60,7 @@ public:
     void setRadar(RadarSource* source) { radar = source; }
 
     glm::ivec2 frameSize() const { return window.drawableSize(); }
+    SDL_Window* windowHandle() const { return window.handle(); }
     // The depth buffer of the last world drawn (at the 3D resolution, bottom row first) and the view
     // it was drawn from; the depths are empty where they cannot be read back.
     std::vector<float> worldDepth(glm::ivec2& size) const;
