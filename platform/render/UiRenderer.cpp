@@ -103,6 +103,7 @@ void UiRenderer::drawElement(GameObject& object, const UiRect& parent, const Con
     drawGraphics(object, rect, pixels, context);
     Context inner = context;
     inner.offset = glm::vec2(0.0f);
+    if (const auto* button = live<Button>(object); button && !button->interactable) inner.fade *= 0.55f;
     if (auto* stick = live<OnScreenJoystick>(object))
         inner.offset = glm::vec2(stick->Horizontal(), stick->Vertical()) * stick->movementRange;
     for (std::size_t i = 0; i < object.childCount(); ++i) drawElement(*object.child(i), rect, inner);
@@ -127,6 +128,7 @@ void UiRenderer::drawGraphics(GameObject& object, const UiRect&, const UiRect& p
         const Button* button = live<Button>(object);
         bool pressed = isPressed(object, state);
         Color c = buttonLook(image->color, button, pressed);
+        c.a *= context.fade;
         drawImage(*image, c, pixels, scale, button != nullptr, pressed);
     }
     if (const auto* field = live<InputField>(object)) drawInputField(*field, pixels, scale, state);
@@ -134,7 +136,7 @@ void UiRenderer::drawGraphics(GameObject& object, const UiRect&, const UiRect& p
         const GameObject* parent = object.parent();
         const InputField* owner = parent ? live<InputField>(*parent) : nullptr;
         bool hiddenPlaceholder = owner && object.name == "Placeholder" && (!owner->text().empty() || state.focused == owner);
-        if (!hiddenPlaceholder) drawText(*text, pixels, scale);
+        if (!hiddenPlaceholder) drawText(*text, pixels, scale, context.fade);
     }
     if (radarShown && radarView.frame == &object) drawRadar(pixels);
     if (takesPointer(object)) regions.push_back({pixels, &object, scale});
@@ -221,10 +223,12 @@ void UiRenderer::drawBlock(const TextBlock& block, glm::vec2 origin) {
     }
 }
 
-void UiRenderer::drawText(const Text& text, const UiRect& pixels, float scale) {
+void UiRenderer::drawText(const Text& text, const UiRect& pixels, float scale, float fade) {
     if (text.text.empty() || text.color.a <= 0.0f) return;
     int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
-    const TextBlock& block = layoutText(texts[&text], text.text, size, pixels.size(), text.alignment, text.color);
+    Color color = text.color;
+    color.a *= fade;
+    const TextBlock& block = layoutText(texts[&text], text.text, size, pixels.size(), text.alignment, color);
     drawBlock(block, pixels.min);
 }
 

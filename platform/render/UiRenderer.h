@@ -65,6 +65,7 @@ private:
         const UiLayout* layout;
         const UiState* state;
         glm::vec2 offset;  // canvas units, the joystick's handle
+        float fade = 1.0f;  // what is on a button that is not interactable is faded with it
     };
     struct CachedText {
         std::string text;
@@ -85,7 +86,7 @@ private:
     void drawPanel(const UiRect& pixels, const Color& color, float corner);
     // An icon in the square of `side` pixels centred in the rectangle; false when there is no picture.
     bool drawIcon(const std::string& name, const UiRect& pixels, float side, const Color& color);
-    void drawText(const Text& text, const UiRect& pixels, float scale);
+    void drawText(const Text& text, const UiRect& pixels, float scale, float fade);
     void drawInputField(const InputField& field, const UiRect& pixels, float scale, const UiState& state);
     void drawRadar(const UiRect& pixels);
     void drawFocusRing(const GameObject* focused);
