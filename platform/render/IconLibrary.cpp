@@ -11,6 +11,34 @@ IconLibrary::IconLibrary(std::filesystem::path iconFolder) : folder(std::move(ic
 
 IconLibrary::~IconLibrary() {
     for (auto& [key, id] : textures) glDeleteTextures(1, &id);
+    for (auto& [file, picture] : pictures)
+        if (picture.id) glDeleteTextures(1, &picture.id);
+}
+
+namespace {
+
+GLuint upload(const RgbaImage& image) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
+}  // namespace
+
+const IconLibrary::Picture& IconLibrary::picture(const std::string& file) {
+    auto it = pictures.find(file);
+    if (it != pictures.end()) return it->second;
+    // Read once, found or not, so a missing picture is not looked for every frame.
+    Picture picture;
+    if (std::optional<RgbaImage> image = ImageFile::read(folder / file)) picture = {upload(*image), image->width, image->height};
+    return pictures.emplace(file, picture).first->second;
 }
 
 int IconLibrary::rasterSize(int pixels) { return std::clamp((pixels + 7) / 8 * 8, 8, 512); }
@@ -26,15 +54,7 @@ GLuint IconLibrary::get(const std::string& name, int pixels) {
         missing.insert(name);
         return 0;
     }
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->rgba.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    GLuint id = upload(*image);
     textures.emplace(key, id);
     return id;
 }

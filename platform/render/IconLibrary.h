@@ -23,6 +23,15 @@ public:
     // The picture NAME drawn into a square of at least `pixels` a side; 0 when there is none.
     GLuint get(const std::string& name, int pixels);
 
+    // A raster picture of the folder (FILE is its whole name, "land_1.png") at its own size; an id of
+    // 0 when there is none.
+    struct Picture {
+        GLuint id = 0;
+        int width = 0;
+        int height = 0;
+    };
+    const Picture& picture(const std::string& file);
+
     // The size a picture drawn `pixels` wide is rasterised at.
     static int rasterSize(int pixels);
 
@@ -30,6 +39,7 @@ private:
     std::filesystem::path folder;
     std::unordered_map<std::string, GLuint> textures;
     std::unordered_set<std::string> missing;
+    std::unordered_map<std::string, Picture> pictures;
 };
 
 }  // namespace fen

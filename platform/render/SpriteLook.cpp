@@ -8,6 +8,7 @@ SpriteShape SpriteLook::shapeOf(const std::string& sprite) {
     if (sprite == "frame") return SpriteShape::Frame;
     if (sprite == "dot" || sprite == "badge" || sprite == "circle") return SpriteShape::Disc;
     if (sprite == "lock" || sprite == "tick") return SpriteShape::Cover;
+    if (sprite.size() > 4 && std::string_view(sprite).ends_with(".png")) return SpriteShape::Picture;
     return SpriteShape::Icon;
 }
 

@@ -8,15 +8,18 @@
 //   "dot", "badge", "circle"     a disc
 //   "lock", "tick"               a cover in the Image's colour with the icon in its top-right corner,
 //                                so the cover's label stays readable
+//   "NAME.png"                   the picture assets/ui/NAME.png (a land rendered by the game), filling
+//                                the element and cropped to keep its proportions
 //   any other name               the icon assets/ui/NAME.svg, kept in its proportions and tinted by
 //                                the colour; on a button it sits on a tinted panel, untinted
 //   a name without an icon file  a flat rectangle
 
 #include <string>
+#include <string_view>
 
 namespace fen {
 
-enum class SpriteShape { Flat, Panel, Frame, Disc, Cover, Icon };
+enum class SpriteShape { Flat, Panel, Frame, Disc, Cover, Icon, Picture };
 
 class SpriteLook {
 public:

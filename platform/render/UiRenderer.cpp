@@ -170,6 +170,19 @@ void UiRenderer::drawImage(const Image& image, const Color& color, const UiRect&
             }
             return;
         }
+        case SpriteShape::Picture: {
+            const IconLibrary::Picture& picture = icons.picture(image.sprite);
+            if (!picture.id) {
+                shapes.shape(pixels, color, isButton ? corner : 0.0f, image.fillMethod, image.fillAmount());
+                return;
+            }
+            // Cropped to the element's proportions, never stretched; a pressed card darkens.
+            float shown = size.x / std::max(size.y, 1.0f), own = static_cast<float>(picture.width) / static_cast<float>(picture.height);
+            glm::vec2 span = shown < own ? glm::vec2(shown / own, 1.0f) : glm::vec2(1.0f, own / shown);
+            float shade = pressed ? 0.8f : 1.0f;
+            shapes.picture(pixels, picture.id, 0.5f - span * 0.5f, 0.5f + span * 0.5f, {color.r * shade, color.g * shade, color.b * shade, color.a});
+            return;
+        }
         case SpriteShape::Panel:
             if (filled) shapes.shape(pixels, color, corner, image.fillMethod, image.fillAmount());
             else drawPanel(pixels, color, corner);

@@ -17,7 +17,8 @@ TEST(SpriteLookTest, ASpriteIsDrawnByItsWholeNameNeverByAPartOfIt) {
                           // Names that merely contain a round word are no discs.
                           Case{"menu_background", SpriteShape::Icon}, Case{"round_frame", SpriteShape::Icon},
                           Case{"dots", SpriteShape::Icon}, Case{"Circle", SpriteShape::Icon}, Case{"frames", SpriteShape::Icon},
-                          Case{"button_round", SpriteShape::Icon}})
+                          Case{"button_round", SpriteShape::Icon}, Case{"land_1.png", SpriteShape::Picture},
+                          Case{".png", SpriteShape::Icon}, Case{"land_1.pngs", SpriteShape::Icon}})
         EXPECT_EQ(SpriteLook::shapeOf(c.sprite), c.shape) << c.sprite;
 }
 
