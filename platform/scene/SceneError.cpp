@@ -2,9 +2,26 @@
 
 namespace fen {
 
+namespace {
+
+// Each object name in a path is cut as a value is; the path itself keeps every level.
+std::string clippedPath(std::string_view path) {
+    std::string shown;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = path.find('/', start);
+        shown += SceneError::clip(path.substr(start, slash == std::string_view::npos ? slash : slash - start));
+        if (slash == std::string_view::npos) return shown;
+        shown += '/';
+        start = slash + 1;
+    }
+}
+
+}  // namespace
+
 std::string SceneError::format() const {
     std::string line = file;
-    if (!objectPath.empty()) line += ": " + objectPath;
+    if (!objectPath.empty()) line += ": " + clippedPath(objectPath);
     if (!field.empty()) line += ": " + field;
     return line + ": " + message;
 }

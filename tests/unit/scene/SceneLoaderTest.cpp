@@ -193,6 +193,7 @@ std::vector<HostileCase> hostileCases() {
         {"long wrong value cut", R"({ "name": "A", "components": [ { "type": "Text", "text": [")" + longText + R"("] } ] })", "Text.text: expected string, got array [\"xxx"},
         {"long unknown type cut", R"({ "name": "A", "components": [ { "type": ")" + longText + R"(" } ] })", "/A: xxx"},
         {"long reference cut", R"({ "name": "A", "components": [ { "type": "Probe", "buddy": "/)" + longText + R"(" } ] })", "Probe.buddy: no object at \"/xxx"},
+        {"long object name cut", R"({ "name": ")" + longText + R"(", "tag": 5 })", "scenes/Gameplay.json: /xxx"},
         {"long enum value cut", R"({ "name": "A", "components": [ { "type": "Text", "alignment": ")" + longText + R"(" } ] })", "Text.alignment: \"xxx"},
         {"children nested too deep", nested(R"({ "name": "L", "children": [)", 100, R"({ "name": "Bottom" })", "] }"),
          "children: objects nest more than 64 levels deep"},
