@@ -211,7 +211,11 @@ void EnemyScript::damagecall() {
     if (killed) return;
     health -= Defense;
     setLifeFill(health / fullHealth);
-    if (lifeFill() > 0.0f) return;
+    if (lifeFill() > 0.0f) {
+        // A bite that does not kill makes the animal flinch.
+        if (Animator* anim = animator.get()) anim->Play("Hurt");
+        return;
+    }
     die();
 }
 

@@ -13,6 +13,7 @@
 #include "game/state/Purse.h"
 #include "game/state/ProgressKeys.h"
 #include "game/state/TextFormat.h"
+#include "platform/anim/Animator.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Engine.h"
@@ -185,6 +186,9 @@ void GameplayHandlerScript::DamageCall(float h) {
     showHealth();
     PadRumble::hurt();
     links.show(DamageEffect, true, "DamageEffect");
+    // The bitten wolf flinches (a one-off over whatever it is doing; no bool changes).
+    if (GameObject* player = Player.get())
+        if (auto* animator = player->getComponent<Animator>()) animator->Play("Hurt");
     playAttackSound();
     invoke("DamageEffectCall", 0.3f);
     if (currenthealth <= 0.0f && !isgamecomplete) die(4.0f);

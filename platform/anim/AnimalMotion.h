@@ -60,6 +60,8 @@ public:
 
     // Metres per second over the ground, smoothed.
     float speed() const { return groundSpeed; }
+    // Seconds since the last flinch began, while it plays; negative when none is playing.
+    float hurtAge() const { return hurt.active ? hurt.time : -1.0f; }
     // Where the locomotion cycle is, 0..1.
     float cyclePhase() const { return phase; }
     // Weights of idle, walk, trot and gallop in the current blend (they sum to 1); they follow the

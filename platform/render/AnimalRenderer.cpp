@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/core/Material.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/physics/Ground.h"
 #include "platform/anim/ModelFile.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/SceneSnapshot.h"
 #include "platform/render/SkinnedShaders.h"
 #include "platform/runtime/Log.h"
@@ -24,6 +27,27 @@ std::string lower(const std::string& s) {
     return out;
 }
 
+// Eight spikes about a point, all on bone 0: the burst of a landed bite.
+SkinnedModel burstModel() {
+    MeshData mesh;
+    MeshBuilder b(mesh);
+    const glm::vec4 spark{1.0f, 0.92f, 0.8f, 0.0f};
+    for (int i = 0; i < 8; ++i) {
+        float yaw = static_cast<float>(i) * 45.0f, pitch = (i % 2 ? 35.0f : -25.0f);
+        b.cylinder(MeshBuilder::at(glm::vec3(0.0f), glm::vec3(0.12f, 1.0f, 0.12f), glm::vec3(pitch, yaw, 90.0f)), spark, 0.0f, 4);
+    }
+    SkinnedModel m;
+    for (const MeshVertex& v : mesh.vertices) {
+        SkinnedVertex s;
+        s.position = v.position;
+        s.normal = v.normal;
+        s.color = v.color;
+        m.vertices.push_back(s);
+    }
+    m.indices = mesh.indices;
+    return m;
+}
+
 std::string withoutNumber(std::string name) {
     while (!name.empty() && (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == ' ' || name.back() == '_'))
         name.pop_back();
@@ -37,6 +61,7 @@ AnimalRenderer::AnimalRenderer(bool es, std::filesystem::path modelsFolder, cons
     : folder(std::move(modelsFolder)) {
     lit = std::make_unique<ShaderProgram>(es, shaders::skinned(litVertex), shaders::faceted(litFragment));
     depth = std::make_unique<ShaderProgram>(es, shaders::skinned(depthVertex), depthFragment);
+    burst = std::make_unique<GpuSkinnedMesh>(burstModel());
 }
 
 AnimalRenderer::~AnimalRenderer() = default;
@@ -67,6 +92,13 @@ const AnimalRenderer::Kind* AnimalRenderer::kindFor(const std::string& mesh) {
         kind->bounds = kind->model.bounds();
         // Legs reach out in a stride and a lying animal spreads; a margin keeps them in view.
         kind->bounds.w = kind->bounds.w * 1.3f + 0.1f;
+        kind->neck = kind->model.skeleton.find("neck");
+        if (kind->neck >= 0) {
+            std::vector<glm::mat4> rest;
+            kind->model.skeleton.modelMatrices(kind->model.skeleton.restPose(), rest);
+            kind->neckRest = glm::vec3(rest[static_cast<std::size_t>(kind->neck)][3]);
+            kind->burstSize = std::max(0.1f, kind->neckRest.y * 0.45f);
+        }
         found = kinds.emplace(name, std::move(kind)).first->second.get();
         break;
     }
@@ -126,6 +158,17 @@ bool AnimalRenderer::isSeeThrough(const Animal& a) {
 }
 
 glm::vec2 AnimalRenderer::textureOffsetOf(const Animal& a) { return a.item->renderer->mainTextureOffset; }
+
+void AnimalRenderer::drawBurst(const Animal& a, float age) {
+    if (a.kind->neck < 0) return;
+    float t = age / burstSeconds;
+    glm::vec3 at(a.item->world * a.bones[static_cast<std::size_t>(a.kind->neck)] * glm::vec4(a.kind->neckRest, 1.0f));
+    glm::mat4 place = glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(a.kind->burstSize * (0.5f + t)));
+    lit->set("uAlpha", 1.0f - t * t);
+    lit->set("uObject", glm::mat4(1.0f));
+    lit->set("uBones", &place, 1);
+    burst->draw();
+}
 
 void AnimalRenderer::drawOne(const Animal& a) {
     lit->set("uObject", a.item->world);

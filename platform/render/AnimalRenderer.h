@@ -54,6 +54,7 @@ public:
             material(*lit, materialOf(*a), a->kind->model.defaultColor, textureOffsetOf(*a));
             drawOne(*a);
         }
+        if (seeThrough) drawBursts(material);
     }
 
     int drawnLastFrame() const { return drawn; }
@@ -63,6 +64,10 @@ private:
         SkinnedModel model;
         std::unique_ptr<GpuSkinnedMesh> mesh;
         glm::vec4 bounds;
+        // Where bites land (the neck's rest position) and how big the burst there is.
+        int neck = -1;
+        glm::vec3 neckRest{0.0f};
+        float burstSize = 0.1f;
     };
     struct Animal {
         const Kind* kind = nullptr;
@@ -79,6 +84,20 @@ private:
     static glm::vec2 textureOffsetOf(const Animal& a);
     // Draws one animal with the lit program in use and its material set.
     void drawOne(const Animal& a);
+    // A bite that lands shows as a small burst at the bitten animal's neck, growing and fading
+    // while it flinches.
+    template <class SetMaterial>
+    void drawBursts(SetMaterial&& material) {
+        for (const Animal* a : shown) {
+            float age = a->motion->hurtAge();
+            if (age < 0.0f || age > burstSeconds) continue;
+            material(*lit, nullptr, glm::vec3(1.0f), glm::vec2(0.0f));
+            drawBurst(*a, age);
+        }
+    }
+    void drawBurst(const Animal& a, float age);
+
+    static constexpr float burstSeconds = 0.3f;
 
     std::filesystem::path folder;
     std::unique_ptr<ShaderProgram> lit, depth;
@@ -86,6 +105,7 @@ private:
     std::unordered_map<std::string, const Kind*> byMesh;
     std::unordered_map<const Renderer*, Animal> animals;
     std::vector<Animal*> shown;
+    std::unique_ptr<GpuSkinnedMesh> burst;
     int drawn = 0;
 };
 

@@ -139,5 +139,19 @@ TEST_F(EnemyScriptTest, AKillWithoutControllerOrBoardStillCountsAndVanishes) {
     EXPECT_FALSE(animal->activeSelf());
 }
 
+TEST_F(EnemyScriptTest, EveryBiteThatDoesNotKillMakesTheAnimalFlinchAndTheKillingOneDoesNot) {
+    build({AnimalType::Deer});
+    animal->setActive(true);
+    const Animator& animator = *animal->getComponent<Animator>();
+    int bitesToKill = 0;
+    for (unsigned flinches = 0; !animator.GetBool("Dead"); ++bitesToKill) {
+        EXPECT_EQ(animator.playCount("Hurt"), flinches);
+        enemy->damagecall();
+        if (!animator.GetBool("Dead")) ++flinches;
+        EXPECT_EQ(animator.playCount("Hurt"), flinches) << "bite " << bitesToKill + 1;
+    }
+    EXPECT_GT(bitesToKill, 1);
+}
+
 }  // namespace
 }  // namespace fen::test
