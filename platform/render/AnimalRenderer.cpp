@@ -66,43 +66,56 @@ AnimalRenderer::AnimalRenderer(bool es, std::filesystem::path modelsFolder, cons
 
 AnimalRenderer::~AnimalRenderer() = default;
 
+const AnimalRenderer::Kind* AnimalRenderer::load(const std::string& name) {
+    if (auto loaded = kinds.find(name); loaded != kinds.end()) return loaded->second.get();
+    std::filesystem::path file = folder / (name + ".glb");
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return nullptr;
+    std::string error;
+    auto model = ModelFile::load(file, error);
+    if (!model || model->skeleton.bones.size() > static_cast<std::size_t>(shaders::maxBones)) {
+        Log::error(model ? file.string() + ": more than " + std::to_string(shaders::maxBones) + " bones" : error);
+        kinds.emplace(name, nullptr);
+        return nullptr;
+    }
+    auto kind = std::make_unique<Kind>();
+    kind->model = std::move(*model);
+    kind->mesh = std::make_unique<GpuSkinnedMesh>(kind->model);
+    kind->bounds = kind->model.bounds();
+    // Legs reach out in a stride and a lying animal spreads; a margin keeps them in view.
+    kind->bounds.w = kind->bounds.w * 1.3f + 0.1f;
+    kind->neck = kind->model.skeleton.find("neck");
+    if (kind->neck >= 0) {
+        std::vector<glm::mat4> rest;
+        kind->model.skeleton.modelMatrices(kind->model.skeleton.restPose(), rest);
+        kind->neckRest = glm::vec3(rest[static_cast<std::size_t>(kind->neck)][3]);
+        kind->burstSize = std::max(0.1f, kind->neckRest.y * 0.45f);
+    }
+    return kinds.emplace(name, std::move(kind)).first->second.get();
+}
+
 const AnimalRenderer::Kind* AnimalRenderer::kindFor(const std::string& mesh) {
     auto known = byMesh.find(mesh);
     if (known != byMesh.end()) return known->second;
     const Kind* found = nullptr;
-    for (const std::string& name : {lower(mesh), withoutNumber(lower(mesh))}) {
-        if (name.empty()) continue;
-        if (auto loaded = kinds.find(name); loaded != kinds.end()) {
-            found = loaded->second.get();
-            break;
-        }
-        std::filesystem::path file = folder / (name + ".glb");
-        std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) continue;
-        std::string error;
-        auto model = ModelFile::load(file, error);
-        if (!model || model->skeleton.bones.size() > static_cast<std::size_t>(shaders::maxBones)) {
-            Log::error(model ? file.string() + ": more than " + std::to_string(shaders::maxBones) + " bones" : error);
-            kinds.emplace(name, nullptr);
-            break;
-        }
-        auto kind = std::make_unique<Kind>();
-        kind->model = std::move(*model);
-        kind->mesh = std::make_unique<GpuSkinnedMesh>(kind->model);
-        kind->bounds = kind->model.bounds();
-        // Legs reach out in a stride and a lying animal spreads; a margin keeps them in view.
-        kind->bounds.w = kind->bounds.w * 1.3f + 0.1f;
-        kind->neck = kind->model.skeleton.find("neck");
-        if (kind->neck >= 0) {
-            std::vector<glm::mat4> rest;
-            kind->model.skeleton.modelMatrices(kind->model.skeleton.restPose(), rest);
-            kind->neckRest = glm::vec3(rest[static_cast<std::size_t>(kind->neck)][3]);
-            kind->burstSize = std::max(0.1f, kind->neckRest.y * 0.45f);
-        }
-        found = kinds.emplace(name, std::move(kind)).first->second.get();
-        break;
-    }
+    for (const std::string& name : {lower(mesh), withoutNumber(lower(mesh))})
+        if (!name.empty() && (found = load(name))) break;
     byMesh.emplace(mesh, found);
+    return found;
+}
+
+const AnimalRenderer::Kind* AnimalRenderer::kindFor(const std::string& mesh, const Material* material) {
+    const Kind* base = kindFor(mesh);
+    if (!base || !material) return base;
+    std::string key = mesh + "/" + material->name;
+    auto known = byCoat.find(key);
+    if (known != byCoat.end()) return known->second;
+    const Kind* found = base;
+    std::string animal = withoutNumber(lower(mesh)), coat = lower(material->name);
+    auto at = coat.find(animal);
+    if (at != std::string::npos && at + animal.size() < coat.size())
+        if (const Kind* own = load(animal + "_" + coat.substr(at + animal.size()))) found = own;
+    byCoat.emplace(key, found);
     return found;
 }
 
@@ -117,7 +130,7 @@ void AnimalRenderer::update(const SceneSnapshot& scene, const std::vector<std::s
     for (auto& [renderer, animal] : animals) animal.seen = false;
     for (std::size_t index : items) {
         const DrawItem& item = scene.items[index];
-        const Kind* kind = kindFor(item.renderer->mesh);
+        const Kind* kind = kindFor(item.renderer->mesh, item.renderer->material.get());
         if (!kind) continue;
         Animal& a = animals[item.renderer];
         if (a.kind != kind || !a.motion || time - a.lastTime > forgetAfter || time < a.lastTime) {

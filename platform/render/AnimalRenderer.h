@@ -3,7 +3,9 @@
 // folder (assets/models/NAME.glb: "wolf", "cub", "deer", ...; names read without case or trailing
 // numbers) — skinned on the GPU. Each visible animal keeps an AnimalMotion fed from its animator,
 // its movement and its height above the ground; an animal out of view starts afresh when it comes
-// back. A model file that cannot be read is logged once and its animals are not drawn.
+// back. A model file that cannot be read is logged once and its animals are not drawn. A coat may
+// have a build of its own: a wolf in the material "WolfShadow" (or "MenuWolfShadow") is drawn from
+// wolf_shadow.glb when there is one, else from wolf.glb.
 
 #include <filesystem>
 #include <memory>
@@ -79,6 +81,9 @@ private:
     };
 
     const Kind* kindFor(const std::string& mesh);
+    // The build for a mesh in a material: its own model when the coat has one, else the mesh's.
+    const Kind* kindFor(const std::string& mesh, const Material* material);
+    const Kind* load(const std::string& name);
     static const Material* materialOf(const Animal& a);
     static bool isSeeThrough(const Animal& a);
     static glm::vec2 textureOffsetOf(const Animal& a);
@@ -102,7 +107,7 @@ private:
     std::filesystem::path folder;
     std::unique_ptr<ShaderProgram> lit, depth;
     std::unordered_map<std::string, std::unique_ptr<Kind>> kinds;
-    std::unordered_map<std::string, const Kind*> byMesh;
+    std::unordered_map<std::string, const Kind*> byMesh, byCoat;
     std::unordered_map<const Renderer*, Animal> animals;
     std::vector<Animal*> shown;
     std::unique_ptr<GpuSkinnedMesh> burst;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/anim/ModelFile.h"
+#include "tests/unit/anim/AnimalRig.h"
 
 namespace fen::test {
 
@@ -24,7 +25,9 @@ SkinnedModel loadAnimal(const std::string& name) {
 }
 
 TEST(AnimalModelTest, EveryAnimalHasJointedLegsNeckHeadJawAndTailAndStandsOnTheGround) {
-    for (const char* name : animals) {
+    auto shipped = shippedAnimalNames();
+    for (const char* name : animals) EXPECT_NE(std::find(shipped.begin(), shipped.end(), name), shipped.end()) << name;
+    for (const std::string& name : shipped) {
         SkinnedModel m = loadAnimal(name);
         const Skeleton& s = m.skeleton;
         for (const char* leg : {"hindL", "frontL", "hindR", "frontR"})

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,15 @@ inline int bone(const SkinnedModel& m, const char* name) {
     int b = m.skeleton.find(name);
     EXPECT_GE(b, 0) << name;
     return std::max(b, 0);
+}
+
+// Every model the game ships (assets/models/*.glb), by name, sorted.
+inline std::vector<std::string> shippedAnimalNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(FENHOLLOW_ASSETS_DIR) / "models"))
+        if (entry.path().extension() == ".glb") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 inline const char* const legNames[4] = {"hindL", "frontL", "hindR", "frontR"};

@@ -13,7 +13,8 @@ namespace fen::test {
 
 namespace {
 
-const char* const animals[] = {"wolf", "cub", "rabbit", "fox", "deer", "ibex", "sheep", "bear", "moose", "pig"};
+// Every shipped model, the wolves' builds included.
+const std::vector<std::string> animals = shippedAnimalNames();
 
 // A toe this close to the ground carries weight.
 constexpr float contact = 0.006f;
@@ -74,7 +75,7 @@ Footfalls footfalls(const SkinnedModel& m, const AnimationClip& clip) {
 
 TEST(GaitTest, EachGaitSetsItsFeetDownInItsOwnOrder) {
     enum { LH, LF, RH, RF };
-    for (const char* animal : animals) {
+    for (const std::string& animal : animals) {
         const SkinnedModel& m = shippedAnimal(animal);
         for (const GaitCase& g : gaitsOf(animal)) {
             const AnimationClip* clip = m.clip(g.gait);
@@ -163,9 +164,9 @@ TEST(GaitTest, FeetStayPlantedWhileTheyCarryTheAnimal) {
         float speed;
     };
     std::vector<Run> runs;
-    for (const char* animal : animals)
+    for (const std::string& animal : animals)
         for (const char* gait : {"walk", "trot", "gallop"}) {
-            runs.push_back({animal, shippedAnimal(animal).clip(gait)->groundSpeed});
+            runs.push_back({animal.c_str(), shippedAnimal(animal).clip(gait)->groundSpeed});
         }
     // The wolf at the controller's walk, trot and run speeds, which are not its clips' own.
     for (float speed : {2.0f, 4.0f, 8.0f}) runs.push_back({"wolf", speed});
@@ -182,7 +183,7 @@ TEST(GaitTest, FeetStayPlantedWhileTheyCarryTheAnimal) {
 }
 
 TEST(GaitTest, NoJointLeavesItsLimitsInAnyClipOrBlend) {
-    for (const char* animal : animals) {
+    for (const std::string& animal : animals) {
         const SkinnedModel& m = shippedAnimal(animal);
         auto check = [&](const LocalPose& pose, const std::string& what) {
             for (std::size_t b = 0; b < m.skeleton.bones.size(); ++b) {
@@ -220,7 +221,7 @@ TEST(GaitTest, NoJointLeavesItsLimitsInAnyClipOrBlend) {
 }
 
 TEST(GaitTest, TheBodyStaysLevelWithASmallBobAndHeadAndTailFollowThrough) {
-    for (const char* animal : animals) {
+    for (const std::string& animal : animals) {
         const SkinnedModel& m = shippedAnimal(animal);
         int body = bone(m, "body"), head = bone(m, "head"), tailTip = bone(m, "tail.3");
         float restHeight = bonePositions(m, m.skeleton.restPose())[static_cast<std::size_t>(body)].y;
