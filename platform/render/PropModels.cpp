@@ -127,7 +127,7 @@ Model tuft(const glm::vec3& color, const glm::vec4& tip) {
 
 // A low mound of snow, a little bluer than the snow around it so it reads as a shadowed ripple.
 Model snowDrift() {
-    return single({0.8f, 0.83f, 0.9f}, [](MeshBuilder& b) {
+    return single({0.7f, 0.74f, 0.84f}, [](MeshBuilder& b) {
         b.ball(MeshBuilder::at({0, -0.04f, 0}, {0.55f, 0.12f, 0.35f}), tinted, 10, 4);
         b.ball(MeshBuilder::at({0.35f, -0.04f, 0.1f}, {0.3f, 0.08f, 0.22f}), tinted, 8, 4);
     });
