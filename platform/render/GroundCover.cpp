@@ -18,11 +18,24 @@ float hash01(int x, int z, unsigned salt) {
     return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
 }
 
+bool onWater(const std::vector<glm::mat4>& toWaters, const glm::vec3& p) {
+    for (const glm::mat4& toLocal : toWaters) {
+        glm::vec3 local(toLocal * glm::vec4(p, 1.0f));
+        if (std::abs(local.x) < 0.55f && std::abs(local.z) < 0.55f) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-const std::vector<glm::mat4>& GroundCover::around(const glm::vec3& eye, float radius, float share) {
+const std::vector<glm::mat4>& GroundCover::around(const glm::vec3& eye, float radius, float share,
+                                                  const std::vector<glm::mat4>& waters) {
     bool moved = glm::length(glm::vec2(eye.x - builtAt.x, eye.z - builtAt.z)) > 1.0f;
-    if (!moved && radius == builtRadius && share == builtShare && Ground::version() == groundVersion) return pieces;
+    if (!moved && radius == builtRadius && share == builtShare && Ground::version() == groundVersion && waters == builtWaters)
+        return pieces;
+    builtWaters = waters;
+    std::vector<glm::mat4> toWaters;
+    for (const glm::mat4& w : waters) toWaters.push_back(glm::inverse(w));
     builtAt = eye;
     builtRadius = radius;
     builtShare = share;
@@ -38,7 +51,7 @@ const std::vector<glm::mat4>& GroundCover::around(const glm::vec3& eye, float ra
             if (glm::length(glm::vec2(x - eye.x, z - eye.z)) > radius) continue;
             float y = Ground::heightAt(x, z);
             float slope = std::abs(Ground::heightAt(x + 0.5f, z) - y) + std::abs(Ground::heightAt(x, z + 0.5f) - y);
-            if (slope > 0.45f || y < -0.3f) continue;
+            if (slope > 0.45f || y < -0.3f || onWater(toWaters, {x, y, z})) continue;
             float size = 0.8f + 0.6f * hash01(i, j, 4);
             glm::mat4 m = glm::translate(glm::mat4(1.0f), {x, y, z});
             m = glm::rotate(m, hash01(i, j, 5) * 6.2831853f, {0, 1, 0});

@@ -19,10 +19,10 @@ void PropBatches::clear() {
     matrices.clear();
 }
 
-void PropBatches::add(const GpuModel& model, const Material* material, const glm::mat4& world) {
-    auto [it, added] = index.try_emplace(Key{&model, material}, list.size());
+void PropBatches::add(const GpuModel& model, const Material* material, const glm::mat4& world, bool castsShadow) {
+    auto [it, added] = index.try_emplace(Key{&model, material, castsShadow}, list.size());
     if (added) {
-        list.push_back({&model, material});
+        list.push_back({&model, material, castsShadow});
         if (pending.size() < list.size()) pending.emplace_back();
     }
     pending[it->second].push_back(world);

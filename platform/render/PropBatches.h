@@ -23,6 +23,8 @@ public:
     struct Batch {
         const GpuModel* model;
         const Material* material;
+        // Ground cover is too small to be worth a place in the shadow map.
+        bool castsShadow = true;
         // The batch's matrices in the buffer: `count` from `first` on.
         std::size_t first = 0;
         std::size_t count = 0;
@@ -37,7 +39,7 @@ public:
     static bool batchable(const GpuModel& model);
 
     void clear();
-    void add(const GpuModel& model, const Material* material, const glm::mat4& world);
+    void add(const GpuModel& model, const Material* material, const glm::mat4& world, bool castsShadow = true);
     // Lays the matrices out batch after batch and sends them to the GL buffer.
     void upload();
 
@@ -49,11 +51,12 @@ private:
     struct Key {
         const GpuModel* model;
         const Material* material;
-        bool operator==(const Key& o) const { return model == o.model && material == o.material; }
+        bool castsShadow;
+        bool operator==(const Key& o) const { return model == o.model && material == o.material && castsShadow == o.castsShadow; }
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const {
-            return std::hash<const void*>()(k.model) * 31 + std::hash<const void*>()(k.material);
+            return (std::hash<const void*>()(k.model) * 31 + std::hash<const void*>()(k.material)) * 2 + k.castsShadow;
         }
     };
 

@@ -178,7 +178,11 @@ void WorldRenderer::cull(const SceneSnapshot& scene, const ViewCamera& camera, c
                                                               material ? rgb(material->color) : glm::vec3(0.36f, 0.52f, 0.26f));
         if (quality.groundCover > 0.0f) {
             const GpuModel& piece = models.get(groundPalette.cover);
-            for (const glm::mat4& m : cover.around(camera.position, quality.groundCover, groundPalette.coverShare)) props.add(piece, nullptr, m);
+            waters.clear();
+            for (const DrawItem& item : scene.items)
+                if (item.renderer->mesh == "water") waters.push_back(item.world);
+            for (const glm::mat4& m : cover.around(camera.position, quality.groundCover, groundPalette.coverShare, waters))
+                props.add(piece, nullptr, m, false);
         }
     }
     props.upload();
@@ -291,7 +295,8 @@ void WorldRenderer::drawShadowMap(const SceneSnapshot& scene, const ViewCamera& 
     depthInstanced->use();
     depthInstanced->set("uViewProjection", shadowMatrix);
     for (const PropBatches::Batch& batch : props.batches())
-        batch.model->parts.front().mesh->drawInstanced(props.buffer(), batch.first * sizeof(glm::mat4), static_cast<int>(batch.count));
+        if (batch.castsShadow)
+            batch.model->parts.front().mesh->drawInstanced(props.buffer(), batch.first * sizeof(glm::mat4), static_cast<int>(batch.count));
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
@@ -314,7 +319,6 @@ void WorldRenderer::prepareLit(ShaderProgram& program, const ViewCamera& camera,
     program.set("uCameraPosition", camera.position);
     program.set("uShadows", q.shadowMapSize > 0 ? 1 : 0);
     program.set("uShadowMatrix", shadowMatrix);
-    program.set("uShadowTexel", shadowSize > 0 ? 1.0f / static_cast<float>(shadowSize) : 0.0f);
     program.set("uTexture", 0);
     program.set("uShadowMap", 1);
     program.set("uTime", time);
@@ -360,7 +364,6 @@ void WorldRenderer::drawGround(const ViewCamera& camera, const Lighting& l, cons
     program.set("uFogRange", fogRange(camera, q));
     if (q.shadowMapSize > 0) {
         program.set("uShadowMatrix", shadowMatrix);
-        program.set("uShadowTexel", 1.0f / static_cast<float>(shadowSize));
         program.set("uShadowMap", 1);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);

@@ -71,6 +71,8 @@ private:
     AnimalRenderer animals;
     TerrainRenderer terrain;
     GroundCover cover;
+    // The water surfaces of this frame, which nothing grows on.
+    std::vector<glm::mat4> waters;
     // The scene's ground (the renderer with the "terrain" mesh), drawn from the ground's height field,
     // in the colours its material names.
     const Renderer* ground = nullptr;

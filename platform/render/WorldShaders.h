@@ -69,7 +69,6 @@ uniform vec2 uTextureOffset;
 uniform sampler2D uTexture;
 uniform int uShadows;
 uniform mediump sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 uniform int uBlob;
 uniform float uWaves;
 out vec4 fragColor;
@@ -77,12 +76,8 @@ float shadowAt() {
     if (uShadows == 0) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float sum = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 o = vec2(float(i / 2) - 0.5, float(i - (i / 2) * 2) - 0.5) * uShadowTexel;
-        sum += texture(uShadowMap, vec3(p.xy + o, p.z - 0.0015));
-    }
-    return sum * 0.25;
+    // One tap: the map's linear filter already blends the four nearest depth tests.
+    return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
 }
 void main() {
     vec3 base = mix(vColor.rgb, vColor.rgb * uTint, vColor.a);
@@ -151,16 +146,11 @@ uniform vec3 uFogColor;
 #ifdef SHADOWS
 in vec4 vShadow;
 uniform mediump sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 float shadowAt() {
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float sum = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 o = vec2(float(i / 2) - 0.5, float(i - (i / 2) * 2) - 0.5) * uShadowTexel;
-        sum += texture(uShadowMap, vec3(p.xy + o, p.z - 0.0015));
-    }
-    return sum * 0.25;
+    // One tap: the map's linear filter already blends the four nearest depth tests.
+    return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
 }
 #endif
 out vec4 fragColor;

@@ -3,6 +3,8 @@
 #include <set>
 #include <tuple>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/physics/Ground.h"
 #include "platform/render/GroundCover.h"
 #include "platform/render/ModelLibrary.h"
@@ -37,6 +39,19 @@ TEST_F(GroundCoverTest, TuftsStandOnTheGroundWithinReachAndOffSteepSlopesAndWate
         EXPECT_LE(glm::length(glm::vec2(p.x - eye.x, p.z - eye.z)), 20.0f);
         EXPECT_GT(p.x, -8.0f) << "none under water";
         EXPECT_LT(p.x, 10.0f) << "none on the cliff";
+    }
+}
+
+TEST_F(GroundCoverTest, NothingGrowsOnAWaterSurface) {
+    GroundCover cover;
+    // A pond 6 m by 4 m at (3, 0, 2), turned a quarter about +Y.
+    glm::mat4 pond = glm::rotate(glm::translate(glm::mat4(1.0f), {3, 0, 2}), glm::radians(90.0f), {0, 1, 0});
+    pond = glm::scale(pond, {6, 1, 4});
+    const auto& pieces = cover.around({0, 1, 0}, 12.0f, 1.0f, {pond});
+    ASSERT_GT(pieces.size(), 50u);
+    for (const glm::mat4& m : pieces) {
+        glm::vec3 local(glm::inverse(pond) * m[3]);
+        EXPECT_FALSE(std::abs(local.x) < 0.5f && std::abs(local.z) < 0.5f) << "a tuft in the pond at " << m[3].x << ", " << m[3].z;
     }
 }
 
