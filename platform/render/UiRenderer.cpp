@@ -90,8 +90,8 @@ void UiRenderer::drawElement(GameObject& object, const UiRect& parent, const Con
     }
     if (const auto* dialog = live<ModalDialog>(object)) {
         // A dialog waiting for another to close is neither seen nor pressed.
-        if (dialog != ModalDialog::shown()) return;
-        shapes.shape(context.layout->toPixels(context.layout->canvasRect()), dialog->backdrop, 0.0f);
+        if (dialog->waiting()) return;
+        if (dialog == ModalDialog::shown()) shapes.shape(context.layout->toPixels(context.layout->canvasRect()), dialog->backdrop, 0.0f);
     }
     UiRect rect = parent;
     if (const auto* rt = object.getComponent<RectTransform>()) rect = UiLayout::place(parent, *rt);

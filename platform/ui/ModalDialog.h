@@ -2,7 +2,8 @@
 // ModalDialog: marks a screen element as a dialog that opens by itself (a story, an objective, the
 // reward calendar, a first-run tutorial) and waits its turn: of the open dialogs only one is shown
 // and takes presses, the one of the lowest `order`, and of those the one opened first; the others
-// stay open, unseen, until it closes. Only what is drawn waits: the dialogs' objects, their
+// stay open, unseen, until it closes. A dialog holding the shown one (a notice inside its panel)
+// stays in sight under it. Only what is drawn waits: the dialogs' objects, their
 // activation and the game's rules are untouched. A `backdrop` with some alpha dims the whole
 // screen behind the shown dialog.
 
@@ -26,6 +27,8 @@ public:
 
     // The dialog shown now, or nullptr when none is open.
     static const ModalDialog* shown();
+    // Whether this open dialog is out of sight, waiting for the shown one.
+    bool waiting() const;
 
     static void reflect(Reflection<ModalDialog>& r);
 

@@ -61,7 +61,7 @@ void UiHitMap::build(glm::vec2 screen) {
 void UiHitMap::place(GameObject& object, const Box& parent, float scale) {
     if (!object.activeSelf()) return;
     // A dialog waiting for another to close is neither seen nor pressed.
-    if (const auto* dialog = live<ModalDialog>(object); dialog && dialog != ModalDialog::shown()) return;
+    if (const auto* dialog = live<ModalDialog>(object); dialog && dialog->waiting()) return;
     Box box = parent;
     if (const auto* rect = object.getComponent<RectTransform>()) box = placed(parent, *rect);
     laidOut.push_back({&object, {box.min * scale, box.max * scale}, takesTaps(object)});

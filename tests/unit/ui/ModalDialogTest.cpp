@@ -68,6 +68,27 @@ TEST_F(ModalDialogTest, OneDialogAtATimeTheLowestOrderFirstThenTheFirstOpened) {
     }
 }
 
+TEST_F(ModalDialogTest, ADialogHoldingTheShownOneStaysInSightUnderIt) {
+    build({{"Calendar", 0}, {"Tutorial", 1}});
+    GameObject& notice = dialogs["Calendar"]->createChild("Notice");
+    notice.addComponent<ModalDialog>().order = -1;
+    notice.setActive(false);
+    const ModalDialog* calendar = dialogs["Calendar"]->getComponent<ModalDialog>();
+    const ModalDialog* tutorial = dialogs["Tutorial"]->getComponent<ModalDialog>();
+    open("Calendar");
+    open("Tutorial");
+    EXPECT_FALSE(calendar->waiting());
+    EXPECT_TRUE(tutorial->waiting());
+    notice.setActive(true);
+    EXPECT_EQ(shown(), "Notice");
+    EXPECT_FALSE(calendar->waiting()) << "the notice sits in the calendar";
+    EXPECT_TRUE(tutorial->waiting());
+    notice.setActive(false);
+    EXPECT_EQ(shown(), "Calendar");
+    close("Calendar");
+    EXPECT_FALSE(tutorial->waiting());
+}
+
 TEST_F(ModalDialogTest, ADialogLeavesTheQueueWhenDisabledDestroyedOrItsSceneGoes) {
     build({{"Story", 0}, {"Objective", 1}});
     open("Objective");
