@@ -2,13 +2,17 @@
 
 #include <cctype>
 
+#include "platform/render/EffectModels.h"
 #include "platform/render/PropModels.h"
 
 namespace fen {
 
 namespace {
 
-std::optional<Model> known(const std::string& name) { return PropModels::build(name); }
+std::optional<Model> known(const std::string& name) {
+    if (auto effect = EffectModels::build(name)) return effect;
+    return PropModels::build(name);
+}
 
 }  // namespace
 

@@ -22,6 +22,26 @@ TEST(ModelLibraryTest, NamesAreReadWithoutCaseOrNumbersAndUnknownOnesAreCubes) {
     EXPECT_EQ(unknown.parts.front().mesh.vertices.size(), 36u);
 }
 
+TEST(ModelLibraryTest, EachSkillsEffectIsAShapeOfItsOwnThatTurns) {
+    const char* effects[] = {"skill_fire", "skill_frost", "skill_storm", "skill_shadow", "skill_spirit"};
+    for (const char* a : effects) {
+        Model m = ModelLibrary::build(a);
+        EXPECT_FALSE(sameShape(m, ModelLibrary::build("cube"))) << a;
+        EXPECT_FALSE(sameShape(m, ModelLibrary::build("sphere"))) << a;
+        ASSERT_FALSE(m.parts.empty()) << a;
+        EXPECT_EQ(m.parts.front().role, PartRole::Spin) << a;
+        // About a unit ball around the centre, as the sphere they replace.
+        glm::vec4 b = m.bounds();
+        EXPECT_GT(b.w, 0.6f) << a;
+        EXPECT_LT(b.w, 2.0f) << a;
+        for (const char* other : effects) {
+            if (other != a) {
+                EXPECT_FALSE(sameShape(m, ModelLibrary::build(other))) << a << " " << other;
+            }
+        }
+    }
+}
+
 TEST(ModelLibraryTest, FacesPointOutwards) {
     // Every face of the closed primitives faces away from the centre, which back-face culling needs.
     for (const char* name : {"cube", "sphere", "cylinder", "cone"}) {
