@@ -73,18 +73,20 @@ int main(int argc, char** argv) {
         setShown(menu, "/Canvas/CalendarDialog", false);
 
         std::vector<double> withBackdrop, flat;
+        int backdropMeshes = 0;
         for (int r = 0; r < rounds; ++r) {
             for (bool backdrop : {true, false}) {
                 setShown(menu, "/MenuScenery", backdrop);
                 setShown(menu, "/WolfStage", backdrop);
                 setShown(menu, "/Canvas/Background", !backdrop);
                 (backdrop ? withBackdrop : flat).push_back(framesPerSecond(session, presenter, seconds));
+                if (backdrop) backdropMeshes = presenter.meshesDrawn();
             }
         }
         std::printf("menu at quality 3, %dx%d, %d rounds of %.1f s: with its 3D backdrop %.1f fps (median), "
-                    "flat background (reference) %.1f fps (median); %d meshes drawn\n",
+                    "flat background (reference) %.1f fps (median); the backdrop draws %d meshes\n",
                     presenter.frameSize().x, presenter.frameSize().y, rounds, seconds, median(withBackdrop), median(flat),
-                    presenter.meshesDrawn());
+                    backdropMeshes);
         session.runtime().setRenderStep({});
     }
     std::filesystem::remove_all(data);
