@@ -92,7 +92,6 @@ private:
     std::unique_ptr<GameObject> releaseChild(GameObject& child);
     void enterScene(Scene* scene);
 
-    Transform xform{*this};
     bool selfActive = true;
     bool hierarchyActive = false;
     std::uint64_t deactivations = 0;
@@ -100,6 +99,8 @@ private:
     Scene* owningScene = nullptr;
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> parts;
+    // Last: its hot end then sits next to the components made right after the object.
+    Transform xform{*this};
 };
 
 }  // namespace fen

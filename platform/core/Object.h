@@ -3,11 +3,14 @@
 // assets. Each one holds a slot in the LifeTable so that a Ref to it reads as null once it is gone,
 // which is how scheduled calls, routines and reference fields survive an object destroyed under them.
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <string>
 
 #include "platform/core/LifeTable.h"
+#include "platform/core/ObjectBlocks.h"
 
 namespace fen {
 
@@ -17,6 +20,14 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() { LifeTable::release(lifeSlot); }
+
+    // Objects are made in blocks, in creation order (see ObjectBlocks).
+    static void* operator new(std::size_t size) { return ObjectBlocks::allocate(size); }
+    static void operator delete(void* memory, std::size_t size) { ObjectBlocks::release(memory, size); }
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* memory, std::size_t size, std::align_val_t align) {
+        ::operator delete(memory, size, align);
+    }
 
     // Matches only while this object lives.
     LifeMark lifeMark() const { return LifeTable::markOf(lifeSlot); }

@@ -42,6 +42,7 @@ void Transform::placementChanged() {
     if (stale) return;
     stale = true;
     ++version;
+    if (movedList) movedList->push_back(watchKey);
     for (std::size_t i = 0; i < owner.childCount(); ++i) owner.child(i)->transform().placementChanged();
 }
 
@@ -49,9 +50,9 @@ void Transform::refresh() const {
     glm::mat4 local = glm::scale(glm::translate(glm::mat4(1.0f), localPos) * glm::mat4_cast(localRot), localScl);
     if (const Transform* up = parent()) {
         const World& above = up->world();
-        kept = {above.matrix * local, above.rotation * localRot, above.scale * localScl};
+        kept = {above.rotation * localRot, above.scale * localScl, above.matrix * local};
     } else {
-        kept = {local, localRot, localScl};
+        kept = {localRot, localScl, local};
     }
     stale = false;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <vector>
 #include <glm/gtc/quaternion.hpp>
 
 namespace fen {
@@ -54,6 +55,16 @@ public:
     // worked out from it until the number moves on.
     std::uint32_t placementVersion() const { return version; }
 
+    // A watcher (the physics world) files this object under `key`: from now on every change of its
+    // world placement, its own or a parent's, appends the key to `moved`, so the watcher visits what
+    // moved instead of everything it holds. Cleared by watch(nullptr, 0).
+    void watch(std::vector<std::uint32_t>* moved, std::uint32_t key) {
+        movedList = moved;
+        watchKey = key;
+    }
+    const std::vector<std::uint32_t>* watcher() const { return movedList; }
+    std::uint32_t watchedAs() const { return watchKey; }
+
     // Rotation from Euler angles applied as roll (Z), then pitch (X), then yaw (Y).
     static glm::quat fromEuler(const glm::vec3& degrees);
     // The inverse of fromEuler, each angle in [0, 360).
@@ -62,10 +73,12 @@ public:
 private:
     friend class GameObject;
 
+    // The matrix comes last, so that its translation column and the stale flag after it (what a
+    // position read touches) share the transform's last bytes.
     struct World {
-        glm::mat4 matrix{1.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 scale{1.0f};
+        glm::mat4 matrix{1.0f};
     };
 
     const World& world() const {
@@ -81,9 +94,11 @@ private:
     glm::quat localRot{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScl{1.0f};
     std::uint32_t version = 0;
+    std::uint32_t watchKey = 0;
+    std::vector<std::uint32_t>* movedList = nullptr;
+    mutable World kept;
     // A stale transform's descendants are all stale too, so marking stops at one already stale.
     mutable bool stale = true;
-    mutable World kept;
 };
 
 }  // namespace fen

@@ -13,6 +13,8 @@ PhysicsWorld::PhysicsWorld(float cellSize) : grid(cellSize) { active = this; }
 
 PhysicsWorld::~PhysicsWorld() {
     for (std::uint32_t h : live) {
+        Transform& t = slots[h].object->transform();
+        if (t.watcher() == &moved) t.watch(nullptr, 0);
         slots[h].collider->world = nullptr;
         slots[h].collider->handle = Collider::noHandle;
     }
@@ -42,13 +44,50 @@ void PhysicsWorld::add(Collider& collider) {
     live.push_back(h);
     collider.world = this;
     collider.handle = h;
+    watchObject(h);
     setHolder(h, holderOf(collider));
+}
+
+// The new collider goes first in its object's chain, and the transform reports under it.
+void PhysicsWorld::watchObject(std::uint32_t handle) {
+    Entry& e = slots[handle];
+    Transform& t = e.object->transform();
+    if (t.watcher() && t.watcher() != &moved) {
+        e.unwatched = true;
+        unwatched.push_back(handle);
+        return;
+    }
+    e.nextOnObject = t.watcher() ? t.watchedAs() : noIndex;
+    t.watch(&moved, handle);
+}
+
+void PhysicsWorld::unwatchObject(std::uint32_t handle) {
+    Entry& e = slots[handle];
+    if (e.unwatched) {
+        std::erase(unwatched, handle);
+        return;
+    }
+    Transform& t = e.object->transform();
+    if (t.watcher() != &moved) return;
+    if (t.watchedAs() == handle) {
+        if (e.nextOnObject == noIndex)
+            t.watch(nullptr, 0);
+        else
+            t.watch(&moved, e.nextOnObject);
+        return;
+    }
+    for (std::uint32_t h = t.watchedAs(); h != noIndex; h = slots[h].nextOnObject)
+        if (slots[h].nextOnObject == handle) {
+            slots[h].nextOnObject = e.nextOnObject;
+            return;
+        }
 }
 
 void PhysicsWorld::remove(Collider& collider) {
     if (collider.world != this) return;
     std::uint32_t h = collider.handle;
     setHolder(h, nullptr);
+    unwatchObject(h);
     Entry& e = slots[h];
     grid.remove(h, e.cells);
     std::uint32_t last = live.back();
@@ -111,12 +150,22 @@ void PhysicsWorld::step() {
     for (const Contact& c : entering) deliver(c, true);
 }
 
+// A key may repeat or name a collider gone since (its slot free or reused): every collider visited
+// is checked for a real change before its shape is worked out again.
 void PhysicsWorld::refreshShapes() {
-    for (std::uint32_t h : live)
-        if (moved(slots[h])) reshape(h);
+    visiting.swap(moved);
+    for (std::uint32_t key : visiting) refreshObject(key);
+    visiting.clear();
+    for (std::uint32_t h : unwatched)
+        if (hasMoved(slots[h])) reshape(h);
 }
 
-inline bool PhysicsWorld::moved(const Entry& e) {
+void PhysicsWorld::refreshObject(std::uint32_t first) {
+    for (std::uint32_t h = first; h < slots.size(); h = slots[h].nextOnObject)
+        if (slots[h].collider && hasMoved(slots[h])) reshape(h);
+}
+
+inline bool PhysicsWorld::hasMoved(const Entry& e) {
     return e.edited || e.object->transform().placementVersion() != e.placement;
 }
 

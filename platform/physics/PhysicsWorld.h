@@ -15,9 +15,10 @@
 // moved under another body (setParent) keeps its old holder until then.
 //
 // Broad phase: a uniform grid over (x, z). Every live collider is binned by its bounds and re-binned
-// only when its shape changed cells; each step works a shape out again only for colliders whose
-// transform placement or own size changed (no shape or grid work for still ones) and queries the
-// grid only around the colliders held by bodies.
+// only when its shape changed cells. A collider's transform reports each change of its placement
+// to the world's moved list (its own size or offset changing does the same), and each step works
+// shapes out again only for the colliders on that list: still ones cost nothing at all. The step
+// then queries the grid only around the colliders held by bodies.
 //
 // Forced contacts (the console's touch / untouch): touch(a, b) makes A's collider (its own, or else
 // the first live one among its descendants) count as overlapping B's trigger (its own or the first
@@ -71,7 +72,7 @@ private:
     // The fields the step reads for every collider come first, within one cache line.
     struct alignas(64) Entry {
         Collider* collider = nullptr;
-        const GameObject* object = nullptr;
+        GameObject* object = nullptr;
         // The transform's placement version the shape was worked out at, and whether the
         // collider's own size or offset changed since.
         std::uint32_t placement = 0;
@@ -84,6 +85,10 @@ private:
         CellRange cells;
         std::uint32_t liveIndex = noIndex;
         std::uint32_t moverIndex = noIndex;
+        // The next collider of the same object; the object's transform holds the first one.
+        std::uint32_t nextOnObject = noIndex;
+        // The object's transform already reports to another world: this one checks it every step.
+        bool unwatched = false;
     };
     struct Contact {
         std::uint64_t firstOrder;
@@ -110,13 +115,19 @@ private:
 
     void add(Collider& collider);
     void remove(Collider& collider);
-    void shapeEdited(std::uint32_t handle) { slots[handle].edited = true; }
+    void shapeEdited(std::uint32_t handle) {
+        slots[handle].edited = true;
+        moved.push_back(handle);
+    }
     void bodyChanged(Rigidbody& body);
 
     void rehold(std::uint32_t handle, Rigidbody* holder);
     void setHolder(std::uint32_t handle, Rigidbody* holder);
+    void watchObject(std::uint32_t handle);
+    void unwatchObject(std::uint32_t handle);
     void refreshShapes();
-    static bool moved(const Entry& entry);
+    void refreshObject(std::uint32_t first);
+    static bool hasMoved(const Entry& entry);
     void reshape(std::uint32_t handle);
     void findContacts();
     void queryAround(std::uint32_t mover);
@@ -138,6 +149,11 @@ private:
     std::vector<std::uint32_t> freeSlots;
     std::vector<std::uint32_t> live;
     std::vector<std::uint32_t> movers;
+    // Keys (first colliders of objects, or edited colliders) reported since the last step, and the
+    // step's copy of them; colliders on objects another world watches.
+    std::vector<std::uint32_t> moved;
+    std::vector<std::uint32_t> visiting;
+    std::vector<std::uint32_t> unwatched;
     std::vector<Forced> forced;
     std::uint64_t nextOrder = 0;
     std::uint64_t queryStamp = 0;

@@ -153,19 +153,20 @@ void Runtime::runStarts() {
     for (const auto& pending : scene->takePendingStarts()) {
         Component* c = pending.get();
         if (!c || !c->isLive() || c->hasStarted()) continue;
-        c->started = true;
+        scene->markStarted(*c);
         callSafely(*c, "start", [c] { c->start(); });
     }
 }
 
+// The lists may grow during the calls (components added); what was added waits for the next frame.
 void Runtime::runUpdates() {
     const auto& ordered = scene->updaters();
     for (std::size_t i = 0, n = ordered.size(); i < n; ++i) {
-        Component* c = ordered[i];
-        if (!c || !c->isLive()) continue;
+        if (!ordered[i].live) continue;
+        Component* c = ordered[i].component;
         // Live since the start step (activated mid-frame): its start() comes first.
-        if (!c->hasStarted()) {
-            c->started = true;
+        if (!ordered[i].started) {
+            scene->markStarted(*c);
             callSafely(*c, "start", [c] { c->start(); });
             if (!c->isLive()) continue;
         }
@@ -176,8 +177,9 @@ void Runtime::runUpdates() {
 void Runtime::runLateUpdates() {
     const auto& ordered = scene->lateUpdaters();
     for (std::size_t i = 0, n = ordered.size(); i < n; ++i) {
-        Component* c = ordered[i];
-        if (c && c->isLive() && c->hasStarted()) callSafely(*c, "lateUpdate", [c] { c->lateUpdate(); });
+        if (!ordered[i].live || !ordered[i].started) continue;
+        Component* c = ordered[i].component;
+        callSafely(*c, "lateUpdate", [c] { c->lateUpdate(); });
     }
 }
 

@@ -94,11 +94,11 @@ void Scene::syncComponents(GameObject& object) {
         }
         bool shouldBeLive = object.activeInHierarchy() && c->enabledFlag;
         if (shouldBeLive && !c->live) {
-            c->live = true;
+            setLive(*c, true);
             if (!c->started) pendingStarts.emplace_back(c);
             callSafely(*c, "onEnable", [c] { c->onEnable(); });
         } else if (!shouldBeLive && c->live) {
-            c->live = false;
+            setLive(*c, false);
             callSafely(*c, "onDisable", [c] { c->onDisable(); });
         }
     }
@@ -148,7 +148,7 @@ void Scene::destroyObjectNow(GameObject& object) {
 void Scene::destroyComponentNow(Component& component) {
     GameObject& object = component.gameObject();
     if (component.live) {
-        component.live = false;
+        setLive(component, false);
         callSafely(component, "onDisable", [&] { component.onDisable(); });
     }
     if (component.awoken) callSafely(component, "onDestroy", [&] { component.onDestroy(); });
@@ -158,20 +158,21 @@ void Scene::destroyComponentNow(Component& component) {
 
 void Scene::registerComponent(Component& component) {
     const ComponentType* type = component.componentType();
+    Updating entry{&component, component.live, component.started};
     if (!type || type->updates) {
         component.updateSlot = updateList.size();
-        updateList.push_back(&component);
+        updateList.push_back(entry);
     }
     if (!type || type->lateUpdates) {
         component.lateUpdateSlot = lateUpdateList.size();
-        lateUpdateList.push_back(&component);
+        lateUpdateList.push_back(entry);
     }
 }
 
 void Scene::unregisterComponent(Component& component) {
-    auto delist = [this](std::vector<Component*>& list, std::size_t& slot) {
+    auto delist = [this](std::vector<Updating>& list, std::size_t& slot) {
         if (slot >= list.size()) return;
-        list[slot] = nullptr;
+        list[slot] = Updating{};
         slot = Component::noSlot;
         holes = true;
     };
@@ -179,11 +180,24 @@ void Scene::unregisterComponent(Component& component) {
     delist(lateUpdateList, component.lateUpdateSlot);
 }
 
+void Scene::setLive(Component& component, bool live) {
+    component.live = live;
+    if (component.updateSlot < updateList.size()) updateList[component.updateSlot].live = live;
+    if (component.lateUpdateSlot < lateUpdateList.size()) lateUpdateList[component.lateUpdateSlot].live = live;
+}
+
+void Scene::markStarted(Component& component) {
+    component.started = true;
+    if (component.updateSlot < updateList.size()) updateList[component.updateSlot].started = true;
+    if (component.lateUpdateSlot < lateUpdateList.size()) lateUpdateList[component.lateUpdateSlot].started = true;
+}
+
 void Scene::compact() {
-    std::erase(updateList, nullptr);
-    for (std::size_t i = 0; i < updateList.size(); ++i) updateList[i]->updateSlot = i;
-    std::erase(lateUpdateList, nullptr);
-    for (std::size_t i = 0; i < lateUpdateList.size(); ++i) lateUpdateList[i]->lateUpdateSlot = i;
+    auto removed = [](const Updating& u) { return u.component == nullptr; };
+    std::erase_if(updateList, removed);
+    for (std::size_t i = 0; i < updateList.size(); ++i) updateList[i].component->updateSlot = i;
+    std::erase_if(lateUpdateList, removed);
+    for (std::size_t i = 0; i < lateUpdateList.size(); ++i) lateUpdateList[i].component->lateUpdateSlot = i;
     holes = false;
 }
 

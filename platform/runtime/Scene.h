@@ -50,10 +50,19 @@ public:
     void markForDestroy(Object& target, double dueTime);
     void destroyDue(double now);
 
-    // The live-or-not components with their own update() / lateUpdate(), in scene order (entries
-    // may be null until the end of the frame).
-    const std::vector<Component*>& updaters() const { return updateList; }
-    const std::vector<Component*>& lateUpdaters() const { return lateUpdateList; }
+    // What the frame's update and lateUpdate loops read for a component, side by side in one array
+    // so that passing over one that is not live costs no visit to it. The flags mirror the
+    // component's own; a removed component leaves a null, not live, entry until the end of the frame.
+    struct Updating {
+        Component* component = nullptr;
+        bool live = false;
+        bool started = false;
+    };
+    // The components with their own update() / lateUpdate(), in scene order.
+    const std::vector<Updating>& updaters() const { return updateList; }
+    const std::vector<Updating>& lateUpdaters() const { return lateUpdateList; }
+    // The frame has given the component its start() (or is about to).
+    void markStarted(Component& component);
     // Components that became live and have not started yet; the frame starts them.
     std::vector<Ref<Component>> takePendingStarts() { return std::exchange(pendingStarts, {}); }
     void registerComponent(Component& component);
@@ -77,6 +86,7 @@ public:
 private:
     friend class GameObject;
 
+    void setLive(Component& component, bool live);
     void destroyObjectNow(GameObject& object);
     void destroyComponentNow(Component& component);
     std::unique_ptr<GameObject> releaseRoot(GameObject& object);
@@ -94,8 +104,8 @@ private:
     bool unloading = false;
     bool holes = false;
     std::vector<std::unique_ptr<GameObject>> roots;
-    std::vector<Component*> updateList;
-    std::vector<Component*> lateUpdateList;
+    std::vector<Updating> updateList;
+    std::vector<Updating> lateUpdateList;
     std::vector<Ref<Component>> pendingStarts;
     std::vector<PendingDestroy> pendingDestroys;
 };

@@ -1,0 +1,91 @@
+#include "platform/core/ObjectBlocks.h"
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define FEN_OBJECTS_ON_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FEN_OBJECTS_ON_HEAP 1
+#endif
+#endif
+
+namespace fen {
+
+namespace {
+
+constexpr std::size_t grain = 16;
+constexpr std::size_t largest = 4096;
+constexpr std::size_t blockSize = 256 * 1024;
+
+std::size_t roundedUp(std::size_t size) { return (size + grain - 1) / grain * grain; }
+
+// The carving block, and a list of freed chunks per size. Objects are made on the game's thread,
+// but the lock keeps a stray worker-thread asset from tearing the lists.
+class Blocks {
+public:
+    void* take(std::size_t size) {
+        std::lock_guard lock(guard);
+        FreeChunk*& spare = freed[size / grain];
+        if (spare) {
+            FreeChunk* chunk = spare;
+            spare = chunk->next;
+            return chunk;
+        }
+        if (static_cast<std::size_t>(end - next) < size) {
+            next = static_cast<std::byte*>(::operator new(blockSize));
+            end = next + blockSize;
+        }
+        void* carved = next;
+        next += size;
+        return carved;
+    }
+
+    void give(void* memory, std::size_t size) {
+        std::lock_guard lock(guard);
+        auto* chunk = static_cast<FreeChunk*>(memory);
+        chunk->next = freed[size / grain];
+        freed[size / grain] = chunk;
+    }
+
+private:
+    struct FreeChunk {
+        FreeChunk* next;
+    };
+
+    std::mutex guard;
+    std::byte* next = nullptr;
+    std::byte* end = nullptr;
+    std::array<FreeChunk*, largest / grain + 1> freed{};
+};
+
+// Never destroyed: objects deleted during the program's exit still give their room back.
+Blocks& blocks() {
+    static auto* all = new Blocks();
+    return *all;
+}
+
+}  // namespace
+
+void* ObjectBlocks::allocate(std::size_t size) {
+#ifdef FEN_OBJECTS_ON_HEAP
+    return ::operator new(size);
+#else
+    if (size > largest) return ::operator new(size);
+    return blocks().take(roundedUp(size));
+#endif
+}
+
+void ObjectBlocks::release(void* memory, std::size_t size) {
+#ifdef FEN_OBJECTS_ON_HEAP
+    ::operator delete(memory, size);
+#else
+    if (size > largest) return ::operator delete(memory, size);
+    blocks().give(memory, roundedUp(size));
+#endif
+}
+
+}  // namespace fen
