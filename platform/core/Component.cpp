@@ -9,8 +9,6 @@ namespace fen {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner->transform(); }
-
 void Component::setEnabled(bool enabled) {
     if (enabledFlag == enabled) return;
     enabledFlag = enabled;

@@ -12,6 +12,7 @@
 // An exception escaping any of these calls is logged and stops only that call.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,13 +28,14 @@ class Routine;
 
 class Component : public Object {
 public:
-    static constexpr std::size_t noSlot = static_cast<std::size_t>(-1);
+    static constexpr std::uint32_t noSlot = static_cast<std::uint32_t>(-1);
 
     Component() = default;
     ~Component() override;
 
     GameObject& gameObject() const { return *owner; }
-    Transform& transform() const;
+    // Its object's transform, kept at hand: most updates start by asking where they are.
+    Transform& transform() const { return *placed; }
 
     bool enabled() const { return enabledFlag; }
     void setEnabled(bool enabled);
@@ -69,9 +71,10 @@ private:
     friend class Runtime;
 
     GameObject* owner = nullptr;
+    Transform* placed = nullptr;
     const ComponentType* type = nullptr;
-    std::size_t updateSlot = noSlot;
-    std::size_t lateUpdateSlot = noSlot;
+    std::uint32_t updateSlot = noSlot;
+    std::uint32_t lateUpdateSlot = noSlot;
     bool enabledFlag = true;
     bool awoken = false;
     bool started = false;

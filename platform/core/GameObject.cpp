@@ -110,6 +110,7 @@ void GameObject::enterScene(Scene* scene) {
 Component& GameObject::addComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner = this;
+    added.placed = &xform;
     if (!added.type) added.type = ComponentRegistry::find(typeid(added));
     parts.push_back(std::move(component));
     if (owningScene) {

@@ -18,6 +18,7 @@ namespace fen {
 namespace {
 
 constexpr std::size_t grain = 16;
+constexpr std::size_t lineSize = ObjectBlocks::lineSize;
 constexpr std::size_t largest = 4096;
 constexpr std::size_t blockSize = 256 * 1024;
 
@@ -27,31 +28,51 @@ std::size_t roundedUp(std::size_t size) { return (size + grain - 1) / grain * gr
 // but the lock keeps a stray worker-thread asset from tearing the lists.
 class Blocks {
 public:
-    void* take(std::size_t size) {
+    // `endInLine` is where in a cache line the object should end, or noPlace.
+    void* take(std::size_t size, std::size_t endInLine) {
         std::lock_guard lock(guard);
         FreeChunk*& spare = freed[size / grain];
-        if (spare) {
+        if (spare && (endInLine == noPlace || lineOffset(reinterpret_cast<std::byte*>(spare) + size) == endInLine)) {
             FreeChunk* chunk = spare;
             spare = chunk->next;
             return chunk;
         }
-        if (static_cast<std::size_t>(end - next) < size) {
-            next = static_cast<std::byte*>(::operator new(blockSize));
+        std::size_t pad = padding(size, endInLine);
+        if (static_cast<std::size_t>(end - next) < pad + size) {
+            next = newBlock();
             end = next + blockSize;
+            pad = padding(size, endInLine);
         }
-        void* carved = next;
-        next += size;
+        if (pad > 0) keep(next, pad);
+        void* carved = next + pad;
+        next += pad + size;
         return carved;
     }
 
     void give(void* memory, std::size_t size) {
         std::lock_guard lock(guard);
+        keep(memory, size);
+    }
+
+    static constexpr std::size_t noPlace = lineSize;
+
+private:
+    static std::byte* newBlock() { return static_cast<std::byte*>(::operator new(blockSize)); }
+
+    static std::size_t lineOffset(const std::byte* at) { return reinterpret_cast<std::uintptr_t>(at) % lineSize; }
+
+    // The room to skip before carving `size` bytes so that they end at `endInLine`.
+    std::size_t padding(std::size_t size, std::size_t endInLine) const {
+        if (endInLine == noPlace) return 0;
+        std::size_t ending = (reinterpret_cast<std::uintptr_t>(next) + size) % lineSize;
+        return (endInLine + lineSize - ending) % lineSize;
+    }
+
+    void keep(void* memory, std::size_t size) {
         auto* chunk = static_cast<FreeChunk*>(memory);
         chunk->next = freed[size / grain];
         freed[size / grain] = chunk;
     }
-
-private:
     struct FreeChunk {
         FreeChunk* next;
     };
@@ -75,7 +96,17 @@ void* ObjectBlocks::allocate(std::size_t size) {
     return ::operator new(size);
 #else
     if (size > largest) return ::operator new(size);
-    return blocks().take(roundedUp(size));
+    return blocks().take(roundedUp(size), Blocks::noPlace);
+#endif
+}
+
+void* ObjectBlocks::allocateEndingAt(std::size_t size, std::size_t endInLine) {
+#ifdef FEN_OBJECTS_ON_HEAP
+    (void)endInLine;
+    return ::operator new(size);
+#else
+    if (size > largest) return ::operator new(size);
+    return blocks().take(roundedUp(size), roundedUp(endInLine) % lineSize);
 #endif
 }
 

@@ -12,7 +12,12 @@ namespace fen {
 
 class ObjectBlocks {
 public:
+    static constexpr std::size_t lineSize = 64;
+
     static void* allocate(std::size_t size);
+    // As allocate, placed so that the object ends `endInLine` bytes into a cache line (when it is
+    // carved afresh or reuses room placed the same way).
+    static void* allocateEndingAt(std::size_t size, std::size_t endInLine);
     static void release(void* memory, std::size_t size);
 };
 

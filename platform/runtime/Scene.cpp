@@ -160,17 +160,17 @@ void Scene::registerComponent(Component& component) {
     const ComponentType* type = component.componentType();
     Updating entry{&component, component.live, component.started};
     if (!type || type->updates) {
-        component.updateSlot = updateList.size();
+        component.updateSlot = static_cast<std::uint32_t>(updateList.size());
         updateList.push_back(entry);
     }
     if (!type || type->lateUpdates) {
-        component.lateUpdateSlot = lateUpdateList.size();
+        component.lateUpdateSlot = static_cast<std::uint32_t>(lateUpdateList.size());
         lateUpdateList.push_back(entry);
     }
 }
 
 void Scene::unregisterComponent(Component& component) {
-    auto delist = [this](std::vector<Updating>& list, std::size_t& slot) {
+    auto delist = [this](std::vector<Updating>& list, std::uint32_t& slot) {
         if (slot >= list.size()) return;
         list[slot] = Updating{};
         slot = Component::noSlot;
@@ -195,9 +195,9 @@ void Scene::markStarted(Component& component) {
 void Scene::compact() {
     auto removed = [](const Updating& u) { return u.component == nullptr; };
     std::erase_if(updateList, removed);
-    for (std::size_t i = 0; i < updateList.size(); ++i) updateList[i].component->updateSlot = i;
+    for (std::uint32_t i = 0; i < updateList.size(); ++i) updateList[i].component->updateSlot = i;
     std::erase_if(lateUpdateList, removed);
-    for (std::size_t i = 0; i < lateUpdateList.size(); ++i) lateUpdateList[i].component->lateUpdateSlot = i;
+    for (std::uint32_t i = 0; i < lateUpdateList.size(); ++i) lateUpdateList[i].component->lateUpdateSlot = i;
     holes = false;
 }
 
