@@ -205,6 +205,29 @@ TEST_F(TriggerEventsTest, TriggerCarriedByItsParentIsFound) {
     EXPECT_EQ(eventsOver(1), (Journal{"Player exit Hare", "Hare exit Player"}));
 }
 
+// Two triggers on one object, each followed when the object moves, and still after the other goes.
+TEST_F(TriggerEventsTest, EveryColliderOfAMovedObjectFollowsIt) {
+    GameObject* den = nullptr;
+    SphereCollider* far = nullptr;
+    loadBuilt([&](Scene& s) {
+        mover(s, "Player", {0, 0, 0});
+        den = &sphereTrigger(s, "Den", {50, 0, 50});
+        far = &den->addComponent<SphereCollider>();
+        far->isTrigger = true;
+        far->setCenter({0, 0, 10});
+    });
+    EXPECT_TRUE(eventsOver(2).empty());
+    den->transform().setPosition({0, 0, 0});
+    EXPECT_EQ(eventsOver(1), (Journal{"Player enter Den", "Den enter Player"}));
+    den->transform().setPosition({0, 0, -10});
+    EXPECT_EQ(eventsOver(1), (Journal{"Player exit Den", "Den exit Player", "Player enter Den", "Den enter Player"}));
+    far->setEnabled(false);
+    den->transform().setPosition({0, 0, 0});
+    EXPECT_EQ(eventsOver(1), (Journal{"Player enter Den", "Den enter Player"}));
+    den->transform().setPosition({0, 0, 30});
+    EXPECT_EQ(eventsOver(1), (Journal{"Player exit Den", "Den exit Player"}));
+}
+
 TEST_F(TriggerEventsTest, BodyAddedLaterTakesUpTheCollidersBelowIt) {
     GameObject* wolf = nullptr;
     loadBuilt([&](Scene& s) {
