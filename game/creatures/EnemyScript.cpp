@@ -1,6 +1,7 @@
 #include "game/creatures/EnemyScript.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/creatures/AgainActiveScript.h"
 #include "game/creatures/AudioManager.h"
@@ -67,6 +68,7 @@ void EnemyScript::onEnable() {
     currentLevel = Prefs::getInt(keys::CurrentLevel, defaults::CurrentLevel);
     islook = false;
     killed = false;
+    resting = false;
     Player = playerOfGame();
     findHealthBar();
     findPoints();
@@ -136,7 +138,7 @@ std::string EnemyScript::missingParts() const {
 }
 
 void EnemyScript::UpdateMovement() {
-    if (lifeFill() <= 0.0f) return;
+    if (life <= 0.0f) return;
     GameObject* player = Player.get();
     if (!player) {
         Player = playerOfGame();
@@ -149,12 +151,15 @@ void EnemyScript::UpdateMovement() {
     glm::vec3 target = player->transform().position();
     float d = glm::distance(own, target);
     if (d >= idleDistance) {
+        if (resting) return;
         setBool(moving, false);
         setBool(fighting, false);
         standStill(own);
         islook = false;
+        resting = true;
         return;
     }
+    resting = false;
     bool bear = AnimalTyp == AnimalType::Bear;
     if (health > 0.0f) {
         if (bear && d < chaseDistance) {
@@ -280,13 +285,9 @@ void EnemyScript::HidePoints() {
             if (auto* mark = p->getComponent<Renderer>()) mark->setEnabled(false);
 }
 
-float EnemyScript::lifeFill() const {
-    if (Image* bar = HealthBar.get()) return bar->fillAmount();
-    return std::clamp(health / fullHealth, 0.0f, 1.0f);
-}
-
 void EnemyScript::setLifeFill(float fill) {
-    if (Image* bar = HealthBar.get()) bar->setFillAmount(fill);
+    life = std::isnan(fill) ? 0.0f : std::clamp(fill, 0.0f, 1.0f);
+    if (Image* bar = HealthBar.get()) bar->setFillAmount(life);
 }
 
 void EnemyScript::setBool(Bool& flag, bool value) {

@@ -86,8 +86,9 @@ private:
     void payRewards();
     void countKill();
 
-    // The health bar's fill, or health / 100 without a bar.
-    float lifeFill() const;
+    // The share of life left (0..1), as the health bar shows it; kept here, so that the movement
+    // step reads the animal's own state instead of its bar.
+    float lifeFill() const { return life; }
     void setLifeFill(float fill);
     void setBool(Bool& flag, bool value);
     void headFor(const glm::vec3& target);
@@ -101,8 +102,11 @@ private:
     static GameObject* playerOfGame();
 
     const Species* species = nullptr;
+    float life = 1.0f;
     // Set by the death, so that a second hit in the same step cannot pay the kill again.
     bool killed = false;
+    // Far from the player and already holding still: the movement step has nothing to change.
+    bool resting = false;
     Bool moving;
     Bool fighting;
 };

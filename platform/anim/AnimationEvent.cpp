@@ -10,14 +10,16 @@
 
 namespace fen {
 
+AnimationEvent::~AnimationEvent() { unhook(); }
+
 void AnimationEvent::setParameter(std::string parameter) {
+    unhook();
     watched = std::move(parameter);
-    flag = nullptr;
 }
 
 void AnimationEvent::update() {
-    const bool* on = watchedFlag();
-    if (!on || !*on || !animator->isLive()) {
+    if (!hooked) hook();
+    if (!armed) {
         running = false;
         return;
     }
@@ -33,12 +35,19 @@ void AnimationEvent::update() {
 
 void AnimationEvent::onDisable() { running = false; }
 
-const bool* AnimationEvent::watchedFlag() {
-    if (flag && animator) return flag;
-    animator = gameObject().getComponent<Animator>();
-    flag = animator ? animator->findBool(watched) : nullptr;
-    if (!animator) report("no Animator on the object");
-    return flag;
+// Without an animator the event looks again each frame, so that one added later is found.
+void AnimationEvent::hook() {
+    Animator* found = gameObject().getComponent<Animator>();
+    animator = found;
+    if (!found) return report("no Animator on the object");
+    hooked = true;
+    found->watch(watched, *this);
+}
+
+void AnimationEvent::unhook() {
+    if (Animator* watchedBy = hooked ? animator.get() : nullptr) watchedBy->unwatch(*this);
+    hooked = false;
+    armed = false;
 }
 
 void AnimationEvent::fire() {

@@ -6,6 +6,8 @@
 // interval of 0 or less calls once per stretch. Several events on one object are several
 // AnimationEvent components. The operation is found through the component registry by the type
 // name `component` (a base class name matches derived components) and must take no argument.
+// The animator tells the event when its parameter changes (Animator::watch), so a frame of an event
+// whose parameter is false reads nothing but the event itself.
 //
 //   { "type": "AnimationEvent", "parameter": "Attack", "component": "EnemyScript",
 //     "operation": "Damage", "interval": 1, "firstDelay": 0.5 }
@@ -19,6 +21,8 @@ namespace fen {
 
 class AnimationEvent : public Component {
 public:
+    ~AnimationEvent() override;
+
     const std::string& parameter() const { return watched; }
     void setParameter(std::string parameter);
     std::string component;
@@ -32,15 +36,25 @@ public:
     static void reflect(Reflection<AnimationEvent>& r);
 
 private:
-    // The animator's flag is looked up once and then read directly each frame.
-    const bool* watchedFlag();
+    friend class Animator;
+
+    // Finds the object's animator and asks it to tell this event about the parameter.
+    void hook();
+    void unhook();
+    // From the animator: whether the parameter is true while the animator is live.
+    void animatorSays(bool on) { armed = on; }
+    void animatorGone() {
+        hooked = false;
+        armed = false;
+    }
     void fire();
     void report(const std::string& problem);
 
     std::string watched;
     Ref<Animator> animator;
-    const bool* flag = nullptr;
     float untilNext = 0.0f;
+    bool hooked = false;
+    bool armed = false;
     bool running = false;
     bool reported = false;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/anim/AnimationEvent.h"
 #include "platform/anim/Animator.h"
+#include "platform/runtime/Engine.h"
 #include "tests/unit/runtime/RuntimeFixture.h"
 
 namespace fen::test {
@@ -85,6 +86,26 @@ TEST_F(AnimationEventTest, NonPositiveIntervalFiresOncePerStretch) {
     animator->SetBool("Attack", true);
     seconds(2);
     EXPECT_EQ(bumps(), 2);
+}
+
+// The event hears the animator's changes instead of reading it: a parameter the animator only
+// learns later, a change of the watched parameter, and the animator going away all reach it.
+TEST_F(AnimationEventTest, FollowsTheAnimatorThroughItsChanges) {
+    event->setParameter("Howl");
+    seconds(1);
+    animator->SetBool("Howl", true);
+    seconds(0.55f);
+    EXPECT_EQ(bumps(), 1) << "a parameter the scene did not declare";
+    event->setParameter("Moving");
+    seconds(2);
+    EXPECT_EQ(bumps(), 1) << "the newly watched parameter is false";
+    animator->SetBool("Moving", true);
+    seconds(0.55f);
+    EXPECT_EQ(bumps(), 2);
+    destroy(*animator);
+    seconds(2);
+    EXPECT_EQ(bumps(), 2) << "no animator, no calls";
+    EXPECT_EQ(Log::count("AnimationEvent on /Wolf: no Animator on the object"), 1u);
 }
 
 TEST_F(AnimationEventTest, MissingTargetIsReportedOnceAndNothingBreaks) {
