@@ -1,7 +1,5 @@
 #include "app/window/DisplaySettings.h"
 
-#include <thread>
-
 #include "game/state/PlayerSettings.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/prefs/Prefs.h"
@@ -34,7 +32,7 @@ WindowOptions DisplaySettings::remembered(WindowOptions options) {
 
 DisplaySettings::DisplaySettings(SDL_Window* shown) : window(shown) {
     fullScreen = PlayerSettings::value(keys::FullScreen);
-    frameCap = PlayerSettings::value(keys::FrameCap);
+    cap = PlayerSettings::value(keys::FrameCap);
     int x = Prefs::getInt(keys::WindowX, SDL_WINDOWPOS_CENTERED);
     int y = Prefs::getInt(keys::WindowY, SDL_WINDOWPOS_CENTERED);
     if (x != SDL_WINDOWPOS_CENTERED && onSomeScreen(x, y)) SDL_SetWindowPosition(window, x, y);
@@ -56,7 +54,7 @@ void DisplaySettings::apply() {
         SDL_SetWindowFullscreen(window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
     if (int wanted = PlayerSettings::value(keys::VSync); wanted != vsync) applyVsync(wanted);
-    frameCap = PlayerSettings::value(keys::FrameCap);
+    cap = PlayerSettings::value(keys::FrameCap);
     rememberWindow();
 }
 
@@ -76,11 +74,6 @@ void DisplaySettings::rememberWindow() {
         Prefs::setInt(keys::WindowHeight, h);
     }
     lastX = x, lastY = y, lastWidth = w, lastHeight = h;
-}
-
-void DisplaySettings::pace(Clock::time_point frameStart) const {
-    if (frameCap <= 0) return;
-    std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / frameCap));
 }
 
 }  // namespace fen

@@ -2,8 +2,8 @@
 // DisplaySettings: the player's display settings kept on the window while the game runs. Each frame
 // it applies what the settings page changed (full screen, vsync) and remembers the window's size and
 // place when the player moves or resizes it (never the full-screen size); at the next start the
-// window opens where it was left, if that place is still on a screen. The frame cap is kept by
-// waiting out the rest of each frame. A command line's --fullscreen, --width and --height hold for
+// window opens where it was left, if that place is still on a screen. The runner's FramePacer keeps
+// the frame cap. A command line's --fullscreen, --width and --height hold for
 // their run until the player changes the setting.
 
 #include <SDL2/SDL.h>
@@ -26,8 +26,9 @@ public:
 
     // Once a frame, after its events: applies changed settings and remembers the window.
     void apply();
-    // Waits until a frame that started at `frameStart` has taken as long as the frame cap allows.
-    void pace(Clock::time_point frameStart) const;
+    // The stored frame cap (0: none) and vsync.
+    int frameCap() const { return cap; }
+    bool vsyncOn() const { return vsync != 0; }
 
 private:
     void applyVsync(int on);
@@ -36,7 +37,7 @@ private:
     SDL_Window* window;
     int fullScreen = 0;
     int vsync = 1;
-    int frameCap = 0;
+    int cap = 0;
     int lastX = 0, lastY = 0, lastWidth = 0, lastHeight = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "app/window/WindowRunner.h"
 
 #include <chrono>
+#include <thread>
 #include <ctime>
 #include <iomanip>
 #include <iostream>
@@ -9,6 +10,7 @@
 
 #include "app/GameSession.h"
 #include "app/window/DisplaySettings.h"
+#include "app/window/FramePacer.h"
 #include "app/window/GameRadar.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SdlAudioBackend.h"
@@ -24,11 +26,14 @@ namespace {
 // (also when a scene fails to load), so nothing is left pointing at a closed window.
 class Wiring {
 public:
-    Wiring(GameSession& session, WindowPresenter& presenter, AudioBackend* sound, RadarSource& radar) : session(session) {
+    Wiring(GameSession& session, WindowPresenter& presenter, AudioBackend* sound, RadarSource& radar, const bool& drawing)
+        : session(session) {
         if (sound) AudioSource::setBackend(sound);
         Services::ads().setPresenter(&presenter.ads());
         presenter.setRadar(&radar);
-        session.runtime().setRenderStep([&presenter] { presenter.present(); });
+        session.runtime().setRenderStep([&presenter, &drawing] {
+            if (drawing) presenter.present();
+        });
     }
     Wiring(const Wiring&) = delete;
     Wiring& operator=(const Wiring&) = delete;
@@ -60,6 +65,22 @@ void saveScreenshot(const WindowPresenter& presenter, const std::filesystem::pat
     else Log::warning("The screenshot could not be saved: " + problem);
 }
 
+// A focused window sleeps to its next frame; one without the focus waits for an event at most that
+// long, so that coming back to it answers at once.
+void waitFor(FramePacer::Clock::time_point due, const FramePacer::WindowState& state) {
+    if (state.focused && !state.minimised) {
+        std::this_thread::sleep_until(due);
+        return;
+    }
+    WindowPresenter::waitForEvent(std::chrono::duration<double>(due - FramePacer::Clock::now()).count());
+}
+
+// The stored cap, or with none and vsync on the display's own rate.
+int frameCapOf(const DisplaySettings& display, const WindowPresenter& presenter) {
+    if (display.frameCap() > 0) return display.frameCap();
+    return display.vsyncOn() ? presenter.refreshRate() : 0;
+}
+
 }  // namespace
 
 bool WindowRunner::displayAvailable() { return WindowPresenter::displayAvailable(); }
@@ -77,21 +98,29 @@ int WindowRunner::run(const WindowOptions& options) {
     std::unique_ptr<SdlAudioBackend> sound;
     if (!options.mute) sound = std::make_unique<SdlAudioBackend>(GameSession::assetsFolder() / "sounds");
     GameRadar radar;
-    Wiring wiring(session, *presenter, sound.get(), radar);
+    bool drawing = true;
+    Wiring wiring(session, *presenter, sound.get(), radar, drawing);
+    presenter->skipStillFrames(true);
+    FramePacer pacer;
     Services::ads().offerDesktopKinds(options.allAds);
     DisplaySettings display(presenter->windowHandle());
     session.runtime().loadScene(0);
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
+    Clock::time_point due = last;
     try {
         while (presenter->pollEvents(true)) {
             Clock::time_point now = Clock::now();
             float seconds = std::chrono::duration<float>(now - last).count();
             last = now;
+            FramePacer::WindowState state{presenter->focused(), presenter->minimised()};
+            drawing = FramePacer::draws(state);
             session.play(std::min(seconds, longestFrame));
             if (presenter->takeScreenshotRequest()) saveScreenshot(*presenter, options.dataFolder);
             display.apply();
-            display.pace(now);
+            pacer.setCap(frameCapOf(display, *presenter));
+            due = pacer.nextFrame(due, Clock::now(), state);
+            waitFor(due, state);
         }
     } catch (const SceneLoadError& e) {
         std::cerr << "fenhollow: " << e.what() << '\n';

@@ -4,7 +4,11 @@
 // 0.1 s, so a stall does not jump the game), and the frame's render step draws it. The sources play
 // through SDL audio unless muted, the ads show as placeholders, F12 saves a screenshot into the data
 // folder. The player's display settings (DisplaySettings) open the window where it was left and keep
-// full screen, vsync and the frame cap as the settings page changes them. Closing the window (or SIGINT/SIGTERM) ends the run; the session commits the store.
+// full screen, vsync and the frame cap as the settings page changes them. Closing the window (or
+// SIGINT/SIGTERM) ends the run; the session commits the store. Frames are paced (FramePacer): at the
+// frame cap while focused (with no cap and vsync on, at the display's rate, in case the driver's
+// vsync does not hold the frames), at 10 a second without the focus, without drawing while
+// minimised; a still screen is not drawn again until something moves or an event comes.
 
 #include "app/window/WindowOptions.h"
 

@@ -1,5 +1,6 @@
 #include "platform/render/Window.h"
 
+#include <cmath>
 #include <string_view>
 
 #include <epoxy/gl.h>
@@ -75,5 +76,21 @@ glm::ivec2 Window::windowSize() const {
 }
 
 void Window::swap() { SDL_GL_SwapWindow(window); }
+
+bool Window::focused() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0; }
+
+bool Window::minimised() const { return (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0; }
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+    return mode.refresh_rate;
+}
+
+void Window::waitForEvent(double seconds) {
+    if (seconds <= 0.0) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
+}
 
 }  // namespace fen

@@ -42,6 +42,13 @@ public:
     bool isEs() const { return es; }
     void swap();
     SDL_Window* handle() const { return window; }
+    // Whether the window has the keyboard focus, and whether it is minimised (or hidden).
+    bool focused() const;
+    bool minimised() const;
+    // Waits until an event arrives or `seconds` pass; the event stays queued for the next poll.
+    static void waitForEvent(double seconds);
+    // The refresh rate of the display the window is on (60 when the display does not say).
+    int refreshRate() const;
 
 private:
     SDL_Window* window = nullptr;

@@ -8,6 +8,34 @@
 
 namespace fen {
 
+namespace {
+
+// A fingerprint of what a frame shows, to tell a still screen from one that moved.
+class Look {
+public:
+    template <class T>
+    Look& add(const T& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(T); ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+        return *this;
+    }
+    std::uint64_t value() const { return hash; }
+
+private:
+    std::uint64_t hash = 14695981039346656037ull;
+};
+
+std::uint64_t lookOf(const SceneSnapshot& s, glm::ivec2 size, float time, int quality, const void* focus) {
+    Look look;
+    look.add(size).add(time).add(quality).add(focus).add(s.sun).add(s.sunDirection).add(s.camera).add(s.cameraWorld);
+    look.add(s.rig).add(s.rigWorld).add(s.rain).add(s.snow);
+    for (const DrawItem& item : s.items) look.add(item.renderer).add(item.world).add(item.animator).add(item.layer);
+    for (const Canvas* canvas : s.canvases) look.add(canvas);
+    return look.value();
+}
+
+}  // namespace
+
 WindowPresenter::WindowPresenter(const Options& options)
     : window({options.width, options.height, options.fullscreen, "Fenhollow"}),
       fonts(FENHOLLOW_FONT),
@@ -22,6 +50,7 @@ bool WindowPresenter::pollEvents(bool takeInput) {
     glm::vec2 toPixels = glm::vec2(window.drawableSize()) / windowSize;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        eventsSinceDrawn = true;
         if (e.type == SDL_QUIT) open = false;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
         // The ad placeholders lie over everything and take the presses that land on them.
@@ -42,6 +71,11 @@ void WindowPresenter::present() {
     Scene* scene = Runtime::exists() ? Runtime::current().activeScene() : nullptr;
     if (scene) snapshot.collect(*scene);
     else snapshot = SceneSnapshot();
+    std::uint64_t look = lookOf(snapshot, size, static_cast<float>(Time::time()), QualitySettings::level(),
+                                FocusNavigator::ringShown() ? FocusNavigator::focused() : nullptr);
+    if (skipStill && drewFrame && !eventsSinceDrawn && look == drawnLook && !overlay.showingFullScreen()) return;
+    drawnLook = look;
+    eventsSinceDrawn = false;
     QualityProfile quality = QualityProfile::forLevel(QualitySettings::level());
     float time = static_cast<float>(Time::time());
     camera.frame(snapshot, static_cast<float>(size.x) / static_cast<float>(size.y), input.orbit());

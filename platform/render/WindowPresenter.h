@@ -5,6 +5,7 @@
 // the screens, then the ad placeholders, and shows it. The scene is only read; the input path (its
 // buttons, joystick, keys and pointer axes) is the one way it reaches the game.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -47,8 +48,15 @@ public:
     // the mouse axes for the coming frame); without, they only keep the window alive (a script runs
     // the game). False once the window has been asked to close.
     bool pollEvents(bool takeInput);
-    // Draws the current runtime's loaded scene and shows it: the engine's render step.
+    // Draws the current runtime's loaded scene and shows it: the engine's render step. With still
+    // frames skipped, a frame that would look like the last one drawn (the same things in the same
+    // places at the same game time, the same size, no event since) is not drawn again.
     void present();
+    void skipStillFrames(bool skip) { skipStill = skip; }
+    bool focused() const { return window.focused(); }
+    bool minimised() const { return window.minimised(); }
+    int refreshRate() const { return window.refreshRate(); }
+    static void waitForEvent(double seconds) { Window::waitForEvent(seconds); }
     // Writes the last frame drawn as a PNG; an empty string, or what went wrong.
     std::string saveScreenshot(const std::filesystem::path& file) const;
     // F12 was pressed since the last call.
@@ -83,6 +91,9 @@ private:
     const FrameTarget* worldTarget = nullptr;
     RadarSource* radar = nullptr;
     bool drewFrame = false;
+    bool skipStill = false;
+    bool eventsSinceDrawn = true;
+    std::uint64_t drawnLook = 0;
 };
 
 }  // namespace fen
