@@ -15,6 +15,16 @@
 
 namespace fen {
 
+#ifdef FEN_OBJECTS_ON_HEAP
+
+void* ObjectBlocks::allocate(std::size_t size) { return ::operator new(size); }
+
+void* ObjectBlocks::allocateEndingAt(std::size_t size, std::size_t) { return ::operator new(size); }
+
+void ObjectBlocks::release(void* memory, std::size_t size) { ::operator delete(memory, size); }
+
+#else
+
 namespace {
 
 constexpr std::size_t grain = 16;
@@ -92,31 +102,20 @@ Blocks& blocks() {
 }  // namespace
 
 void* ObjectBlocks::allocate(std::size_t size) {
-#ifdef FEN_OBJECTS_ON_HEAP
-    return ::operator new(size);
-#else
     if (size > largest) return ::operator new(size);
     return blocks().take(roundedUp(size), Blocks::noPlace);
-#endif
 }
 
 void* ObjectBlocks::allocateEndingAt(std::size_t size, std::size_t endInLine) {
-#ifdef FEN_OBJECTS_ON_HEAP
-    (void)endInLine;
-    return ::operator new(size);
-#else
     if (size > largest) return ::operator new(size);
     return blocks().take(roundedUp(size), roundedUp(endInLine) % lineSize);
-#endif
 }
 
 void ObjectBlocks::release(void* memory, std::size_t size) {
-#ifdef FEN_OBJECTS_ON_HEAP
-    ::operator delete(memory, size);
-#else
     if (size > largest) return ::operator delete(memory, size);
     blocks().give(memory, roundedUp(size));
-#endif
 }
+
+#endif
 
 }  // namespace fen
