@@ -21,7 +21,7 @@ void* ObjectBlocks::allocate(std::size_t size) { return ::operator new(size); }
 
 void* ObjectBlocks::allocateEndingAt(std::size_t size, std::size_t) { return ::operator new(size); }
 
-void ObjectBlocks::release(void* memory, std::size_t size) { ::operator delete(memory, size); }
+void ObjectBlocks::release(void* memory, std::size_t) { ::operator delete(memory); }
 
 #else
 
