@@ -38,25 +38,12 @@ void prepareFolder(const std::filesystem::path& folder)
     if (::access(folder.c_str(), W_OK | X_OK) != 0) throw StoreFolderError(folder, std::strerror(errno));
 }
 
-// The integrity check lists every bad page under a heading; the first finding says enough.
-std::string firstFinding(std::string_view verdict)
-{
-    std::size_t start = 0;
-    while (start < verdict.size()) {
-        const std::size_t end = std::min(verdict.find('\n', start), verdict.size());
-        const std::string_view line = verdict.substr(start, end - start);
-        if (!line.empty() && !line.starts_with("***")) return std::string(line);
-        start = end + 1;
-    }
-    return std::string(verdict);
-}
-
 void checkIntegrity(SqliteConnection& connection)
 {
     SqliteStatement check = connection.prepare("PRAGMA quick_check");
     if (!check.step()) throw SqliteError(SQLITE_CORRUPT, "the integrity check gave no answer");
     const std::string_view verdict = check.columnText(0);
-    if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "integrity check: " + firstFinding(verdict));
+    if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "integrity check: " + StoreFormat::firstFinding(verdict));
 }
 
 bool isNewFile(SqliteConnection& connection)

@@ -16,19 +16,6 @@ int pragmaNumber(SqliteConnection& connection, const char* sql)
     return read.step() ? read.columnInt(0) : 0;
 }
 
-// The check lists findings under headings, over several lines; the first finding says enough.
-std::string firstFinding(std::string_view verdict)
-{
-    std::size_t start = 0;
-    while (start < verdict.size()) {
-        const std::size_t end = std::min(verdict.find('\n', start), verdict.size());
-        const std::string_view line = verdict.substr(start, end - start);
-        if (!line.empty() && !line.starts_with("***")) return std::string(line);
-        start = end + 1;
-    }
-    return std::string(verdict);
-}
-
 bool hasValueTable(SqliteConnection& connection)
 {
     SqliteStatement columns = connection.prepare("SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
@@ -45,6 +32,18 @@ void StoreFormat::stamp(SqliteConnection& connection)
         return;
     connection.execute(("PRAGMA application_id = " + std::to_string(applicationId)).c_str());
     connection.execute(("PRAGMA user_version = " + std::to_string(version)).c_str());
+}
+
+std::string StoreFormat::firstFinding(std::string_view verdict)
+{
+    std::size_t start = 0;
+    while (start < verdict.size()) {
+        const std::size_t end = std::min(verdict.find('\n', start), verdict.size());
+        const std::string_view line = verdict.substr(start, end - start);
+        if (!line.empty() && !line.starts_with("***")) return std::string(line);
+        start = end + 1;
+    }
+    return std::string(verdict);
 }
 
 std::string StoreFormat::problemWith(SqliteConnection& connection)

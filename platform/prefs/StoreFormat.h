@@ -4,6 +4,7 @@
 // they are made; a file offered as a save is checked against the same marks.
 
 #include <string>
+#include <string_view>
 
 namespace fen {
 
@@ -21,6 +22,8 @@ public:
     // Empty when the open file is a sound store of this game at this version; otherwise what it is
     // instead, in a few words ("damaged: ...", "not a Fenhollow save", "a save of version 2 ...").
     static std::string problemWith(SqliteConnection& connection);
+    // An integrity check lists its findings under headings, over several lines; the first says enough.
+    static std::string firstFinding(std::string_view verdict);
 };
 
 }  // namespace fen

@@ -20,6 +20,7 @@
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiHitMap.h"
 
 namespace fen {
 
@@ -29,10 +30,6 @@ template <class T>
 T* live(const GameObject& object) {
     T* c = object.getComponent<T>();
     return c && c->enabled() ? c : nullptr;
-}
-
-bool takesPointer(const GameObject& o) {
-    return live<Image>(o) || live<Button>(o) || live<InputField>(o) || live<EventTrigger>(o) || live<OnScreenJoystick>(o);
 }
 
 bool isPressed(const GameObject& object, const UiState& state) {
@@ -139,7 +136,7 @@ void UiRenderer::drawGraphics(GameObject& object, const UiRect&, const UiRect& p
         if (!hiddenPlaceholder) drawText(*text, pixels, scale, context.fade);
     }
     if (radarShown && radarView.frame == &object) drawRadar(pixels);
-    if (takesPointer(object)) regions.push_back({pixels, &object, scale});
+    if (UiHitMap::takesTaps(object)) regions.push_back({pixels, &object, scale});
 }
 
 void UiRenderer::drawImage(const Image& image, const Color& color, const UiRect& pixels, float scale, bool isButton, bool pressed) {

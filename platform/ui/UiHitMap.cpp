@@ -22,10 +22,6 @@ T* live(const GameObject& object) {
     return c && c->enabled() ? c : nullptr;
 }
 
-bool takesTaps(const GameObject& o) {
-    return live<Image>(o) || live<Button>(o) || live<InputField>(o) || live<EventTrigger>(o) || live<OnScreenJoystick>(o);
-}
-
 bool handlesTaps(const GameObject& o) {
     return live<Button>(o) || live<InputField>(o) || live<EventTrigger>(o) || live<OnScreenJoystick>(o);
 }
@@ -42,6 +38,10 @@ UiHitMap::Box placed(const UiHitMap::Box& parent, const RectTransform& rect) {
 }
 
 }  // namespace
+
+bool UiHitMap::takesTaps(const GameObject& o) {
+    return live<Image>(o) || live<Button>(o) || live<InputField>(o) || live<EventTrigger>(o) || live<OnScreenJoystick>(o);
+}
 
 void UiHitMap::build(glm::vec2 screen) {
     laidOut.clear();

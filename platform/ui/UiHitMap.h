@@ -30,6 +30,9 @@ public:
         bool takesTaps;
     };
 
+    // Whether a tap stops on `object`: it has a live image or control.
+    static bool takesTaps(const GameObject& object);
+
     // Lays out every live canvas for a screen of `screen` units.
     void build(glm::vec2 screen);
 
