@@ -1,6 +1,6 @@
 #include "platform/anim/SkinnedModel.h"
 
-#include <algorithm>
+#include "platform/core/BoundingSphere.h"
 
 namespace fen {
 
@@ -10,17 +10,6 @@ const AnimationClip* SkinnedModel::clip(std::string_view name) const {
     return nullptr;
 }
 
-glm::vec4 SkinnedModel::bounds() const {
-    if (vertices.empty()) return glm::vec4(0.0f);
-    glm::vec3 low(vertices.front().position), high(low);
-    for (const SkinnedVertex& v : vertices) {
-        low = glm::min(low, v.position);
-        high = glm::max(high, v.position);
-    }
-    glm::vec3 centre = (low + high) * 0.5f;
-    float radius = 0.0f;
-    for (const SkinnedVertex& v : vertices) radius = std::max(radius, glm::length(v.position - centre));
-    return glm::vec4(centre, radius);
-}
+glm::vec4 SkinnedModel::bounds() const { return boundingSphere(vertices); }
 
 }  // namespace fen
