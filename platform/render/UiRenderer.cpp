@@ -125,7 +125,8 @@ void UiRenderer::drawGraphics(GameObject& object, const UiRect&, const UiRect& p
         const Button* button = live<Button>(object);
         bool pressed = isPressed(object, state);
         Color c = buttonLook(image->color, button, pressed);
-        c.a *= context.fade;
+        // A lock's cover keeps its own opacity over the dimmed button, or the button's label shows through it.
+        if (SpriteLook::shapeOf(image->sprite) != SpriteShape::Cover) c.a *= context.fade;
         drawImage(*image, c, pixels, scale, button != nullptr, pressed);
     }
     if (const auto* field = live<InputField>(object)) drawInputField(*field, pixels, scale, state);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,9 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
 #include "platform/render/ImageFile.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/window/display/TestWorld.h"
 
 namespace fen::test {
@@ -144,6 +148,29 @@ TEST_F(WindowTest, TheMousePressesTheButtonUnlessACoverLiesOverIt) {
     mouse(SDL_MOUSEBUTTONUP, 1200, 60);
     frames(1);
     EXPECT_EQ(sound.playCount(), 1);
+}
+
+TEST_F(WindowTest, ALockOverADisabledButtonHidesTheButtonsLabel) {
+    GameObject& button = onCanvas("PauseBtn");
+    GameObject& lock = button.createChild("Lock");
+    auto& rect = lock.addComponent<RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    auto& cover = lock.addComponent<Image>();
+    cover.sprite = "lock";
+    cover.color = {0.05f, 0.06f, 0.08f, 1.0f};
+    button.getComponent<Button>()->interactable = false;
+    frames(2);
+
+    // The middle of the button, where its label "Pause" is written, clear of the lock's corner icon.
+    RgbaImage image = shot("locked.png");
+    int brightest = 0;
+    for (int y = 50; y < 72; ++y)
+        for (int x = 1165; x < 1230; ++x)
+            for (int c = 0; c < 3; ++c)
+                brightest = std::max(brightest, int(image.rgba[(std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4 + std::size_t(c)]));
+    EXPECT_LT(brightest, 60);
 }
 
 TEST_F(WindowTest, ADragOnTheJoystickMovesTheStickAndReleaseCentresIt) {
