@@ -13,7 +13,7 @@
 #include "app/window/FramePacer.h"
 #include "app/window/GameRadar.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/render/SdlAudioBackend.h"
+#include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/render/WindowPresenter.h"
 #include "platform/runtime/Log.h"
 #include "platform/services/Services.h"

@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/AdOverlay.h"
+#include "platform/ads/AdOverlay.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/FrameTarget.h"
 #include "platform/render/GamepadInput.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/render/AdOverlay.h"
+#include "platform/ads/AdOverlay.h"
 
 namespace fen::test {
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/core/AssetTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/ScreenInput.h"
-#include "platform/render/SdlAudioBackend.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/AssetTable.h"
-#include "platform/render/SdlAudioBackend.h"
+#include "platform/audio/sdl/SdlAudioBackend.h"
 
 namespace fen::test {
 

@@ -1,4 +1,4 @@
-#include "platform/render/SdlAudioBackend.h"
+#include "platform/audio/sdl/SdlAudioBackend.h"
 
 #include <algorithm>
 #include <cmath>
