@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "app/autoplay/Autoplayer.h"
-#include "app/console/ArgumentValues.h"
-#include "app/console/ExpressionParser.h"
 #include "app/console/ScriptContext.h"
+#include "app/console/commands/ArgumentValues.h"
+#include "app/console/expressions/ExpressionParser.h"
 
 namespace fen {
 

@@ -3,7 +3,7 @@
 // frame by frame until the completion or failure dialog opens or SECONDS of unscaled time have
 // passed, then lifts its finger from the stick.
 
-#include "app/console/CommandTable.h"
+#include "app/console/commands/CommandTable.h"
 
 namespace fen {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/console/ScratchFolder.h"
-#include "app/console/Script.h"
 #include "app/console/ScriptHost.h"
 #include "app/console/ScriptRunner.h"
 #include "app/console/SessionHost.h"
+#include "app/console/script/Script.h"
 
 namespace fen {
 

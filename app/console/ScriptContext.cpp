@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/console/ScriptError.h"
 #include "app/console/ScriptHost.h"
-#include "app/console/ValueText.h"
+#include "app/console/script/ScriptError.h"
+#include "app/console/values/ValueText.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/runtime/Runtime.h"
 

@@ -1,10 +1,10 @@
 #include "app/console/ScriptRunner.h"
 
-#include "app/console/Script.h"
 #include "app/console/ScriptContext.h"
 #include "app/console/ScriptDisplay.h"
-#include "app/console/ScriptError.h"
 #include "app/console/ScriptHost.h"
+#include "app/console/script/Script.h"
+#include "app/console/script/ScriptError.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/input/Input.h"

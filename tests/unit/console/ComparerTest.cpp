@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/console/Comparer.h"
+#include "app/console/values/Comparer.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 

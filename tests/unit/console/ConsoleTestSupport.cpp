@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "app/console/ExpressionParser.h"
-#include "app/console/ScriptError.h"
 #include "app/console/ScriptRunner.h"
+#include "app/console/expressions/ExpressionParser.h"
+#include "app/console/script/ScriptError.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
 

@@ -1,5 +1,5 @@
-#include "app/console/ScriptError.h"
-#include "app/console/ValueText.h"
+#include "app/console/script/ScriptError.h"
+#include "app/console/values/ValueText.h"
 #include "platform/runtime/Clock.h"
 #include "tests/unit/console/ConsoleTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/console/Lexer.h"
-#include "app/console/ScriptError.h"
+#include "app/console/script/Lexer.h"
+#include "app/console/script/ScriptError.h"
 
 namespace fen::test {
 namespace {

@@ -1,0 +1,10 @@
+#include "app/console/expressions/Literal.h"
+
+namespace fen {
+
+std::optional<std::string> Literal::bareWord() const {
+    if (word.empty()) return std::nullopt;
+    return word;
+}
+
+}  // namespace fen
