@@ -5,7 +5,7 @@
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "tests/unit/app/ScratchAssets.h"
-#include "tests/unit/prefs/ScratchFolder.h"
+#include "tests/unit/platform/prefs/ScratchFolder.h"
 
 namespace fen::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/GroundAudit.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/physics/Ground.h"
-#include "tests/unit/runtime/RuntimeFixture.h"
+#include "tests/unit/platform/runtime/RuntimeFixture.h"
 
 namespace fen::test {
 namespace {

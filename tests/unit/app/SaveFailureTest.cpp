@@ -15,7 +15,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/ui/Text.h"
 #include "tests/unit/app/ScratchAssets.h"
-#include "tests/unit/prefs/ScratchFolder.h"
+#include "tests/unit/platform/prefs/ScratchFolder.h"
 
 namespace fen::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/unit/prefs/ScratchFolder.h"
+#include "tests/unit/platform/prefs/ScratchFolder.h"
 
 namespace fen::test {
 

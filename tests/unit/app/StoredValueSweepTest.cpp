@@ -15,7 +15,7 @@
 #include "game/state/ProgressKeys.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Scene.h"
-#include "tests/unit/prefs/ScratchFolder.h"
+#include "tests/unit/platform/prefs/ScratchFolder.h"
 
 namespace fen::test {
 namespace {
