@@ -205,6 +205,28 @@ std::vector<HostileCase> hostileCases() {
     };
 }
 
+// The camera culls by 32 layers: a scene file's layer is 0 to 31, the ends included.
+TEST_F(SceneLoaderTest, ALayerIsTakenFromZeroToThirtyOneAndRefusedOutside) {
+    struct Case {
+        const char* layer;
+        bool taken;
+    };
+    const Case cases[] = {{"-1", false}, {"0", true}, {"1", true}, {"30", true}, {"31", true}, {"32", false}, {"33", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("layer ") + c.layer);
+        Scene scene(1, "Gameplay");
+        auto errors = load(std::string(R"({ "name": "A", "layer": )") + c.layer + " }", scene);
+        if (c.taken) {
+            ASSERT_TRUE(errors.empty()) << errors.front().format();
+            EXPECT_EQ(scene.findByPath("/A")->layer, std::stoi(c.layer));
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors.front().format().find("/A: layer: a layer is a whole number from 0 to 31"), std::string::npos)
+                << errors.front().format();
+        }
+    }
+}
+
 TEST_F(SceneLoaderTest, HostileFilesGiveOneErrorLineNamingTheFileObjectAndField) {
     for (const HostileCase& c : hostileCases()) {
         SCOPED_TRACE(c.what);

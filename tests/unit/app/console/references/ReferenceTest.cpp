@@ -126,5 +126,18 @@ TEST_F(ReferenceTest, RefusesValuesOfTheWrongKind) {
     for (const auto& [reference, value] : cases) EXPECT_THROW(assign(reference, value), ScriptError) << reference;
 }
 
+// The same range as a scene file's: the camera culls by 32 layers.
+TEST_F(ReferenceTest, ALayerIsSetFromZeroToThirtyOne) {
+    const std::pair<int, bool> cases[] = {{-1, false}, {0, true}, {31, true}, {32, false}};
+    for (const auto& [layer, taken] : cases) {
+        if (taken) {
+            assign("@Bar.layer", Value(layer));
+            EXPECT_EQ(evaluate("@Bar.layer").asInt(), layer);
+        } else {
+            EXPECT_THROW(assign("@Bar.layer", Value(layer)), ScriptError) << layer;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace fen::test
