@@ -27,7 +27,8 @@ protected:
     EnemyScript* enemy = nullptr;
     Image* bar = nullptr;
 
-    void build(const Layout& layout) {
+    // `extra` adds to the scene while it is built, after the animal.
+    void build(const Layout& layout, const std::function<void(Scene&)>& extra = {}) {
         loadBuilt([&](Scene& s) {
             GameObject& holder = s.createRoot("Holder");
             GameObject& body = holder.createChild("Animal");
@@ -52,6 +53,7 @@ protected:
                 GameObject& points = holder.createChild("Points");
                 for (int i = 0; i < 3; ++i) points.createChild("Point").transform().setLocalPosition({6.0f * i, 0, 0});
             }
+            if (extra) extra(s);
         });
     }
     std::size_t subscribers() const { return GameplayHandlerScript::Move.size(); }
@@ -151,6 +153,42 @@ TEST_F(EnemyScriptTest, EveryBiteThatDoesNotKillMakesTheAnimalFlinchAndTheKillin
         EXPECT_EQ(animator.playCount("Hurt"), flinches) << "bite " << bitesToKill + 1;
     }
     EXPECT_GT(bitesToKill, 1);
+}
+
+// The movement step decides by the player's distance: at 15 and beyond an animal holds still, a
+// bear chases inside 10 and waits outside it, and inside 2 every species but the rabbit stops to
+// fight; everyone else walks its patrol. Each row stands on one side of one of those lines.
+TEST_F(EnemyScriptTest, ThePlayersDistanceDecidesBetweenRestPatrolChaseAndFight) {
+    struct Case {
+        AnimalType species;
+        float distance;
+        bool moving;
+        bool fighting;
+    };
+    const Case cases[] = {
+        {AnimalType::Fox, 1.99f, false, true},    {AnimalType::Fox, 2.0f, true, false},
+        {AnimalType::Fox, 14.99f, true, false},   {AnimalType::Fox, 15.0f, false, false},
+        {AnimalType::Bear, 1.99f, false, true},   {AnimalType::Bear, 2.0f, true, false},
+        {AnimalType::Bear, 9.99f, true, false},   {AnimalType::Bear, 10.0f, false, false},
+        {AnimalType::Bear, 15.0f, false, false},  {AnimalType::Rabbit, 0.5f, true, false},
+        {AnimalType::Rabbit, 1.99f, true, false}, {AnimalType::Rabbit, 15.0f, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(speciesOf(c.species)->tag) + " at " + std::to_string(c.distance));
+        GameObject* player = nullptr;
+        build({c.species}, [&](Scene& s) {
+            auto& game = s.createRoot("GameManager").addComponent<GameplayHandlerScript>();
+            player = &s.createRoot("Player");
+            game.Player = player;
+        });
+        GameplayHandlerScript::instance->isGameStart = true;
+        player->transform().setPosition(animal->transform().position() + glm::vec3(0.0f, 0.0f, c.distance));
+        animal->setActive(true);
+        enemy->UpdateMovement();
+        const Animator& animator = *animal->getComponent<Animator>();
+        EXPECT_EQ(animator.GetBool("Moving"), c.moving);
+        EXPECT_EQ(animator.GetBool("Fighting"), c.fighting);
+    }
 }
 
 }  // namespace
