@@ -137,6 +137,24 @@ TEST_F(DailyQuestScriptTest, ABadStampCountsAsNeverAndIsReplaced) {
 }
 
 // A slot goes pending → collect control shown → done mark after the next build, and stays done.
+// A distance shows as whole points cut toward zero; an absurd stored distance (a hand-edited or
+// damaged store) shows as two billion either way rather than wrapping round.
+TEST_F(DailyQuestScriptTest, AStoredDistanceShowsAsWholePointsHeldWithinTwoBillion) {
+    const std::pair<float, const char*> cases[] = {
+        {12.9f, "12"},          {-0.5f, "0"},           {2.0e9f, "2000000000"},
+        {3.0e9f, "2000000000"}, {3.0e38f, "2000000000"}, {-3.0e38f, "-2000000000"},
+    };
+    for (const auto& [stored, shown] : cases) {
+        SCOPED_TRACE(stored);
+        Prefs::setInt(keys::DayNo, 1);
+        stampSecondsAgo(10.0);
+        Prefs::setFloat(keys::Distance2, stored);
+        loadBoard();
+        const std::string& text = board->TargertText2->text;
+        EXPECT_EQ(text.substr(0, text.find(" / ")), shown) << text;
+    }
+}
+
 TEST_F(DailyQuestScriptTest, ACompletedSlotShowsItsCollectControlThenItsDoneMark) {
     Prefs::setInt(keys::DayNo, 1);
     stampSecondsAgo(10.0);
