@@ -154,7 +154,10 @@ void AnimalMotion::readSignals(float dt, const MotionSignals& s) {
         float raw = glm::length(moved) / dt;
         if (raw < teleportSpeed) groundSpeed += (raw - groundSpeed) * (1.0f - std::exp(-dt / speedSmoothing));
     }
-    if (s.dead && !wasDead) death.start(true);
+    if (s.dead && !wasDead) {
+        death.start(true);
+        ++blows;
+    }
     if (!s.dead && wasDead) death.active = false;
     wasDead = s.dead;
     if (s.dead) return;
@@ -180,7 +183,10 @@ void AnimalMotion::readSignals(float dt, const MotionSignals& s) {
     if (!inAir && jump.active && jump.hold && jump.time >= (jump.clip ? jump.clip->duration : 0.0f)) jump.release();
     airborne = inAir;
     wasJump = s.jump;
-    if (s.hurts != lastHurts || (s.damaged && !wasDamaged)) hurt.start(false);
+    if (s.hurts != lastHurts || (s.damaged && !wasDamaged)) {
+        hurt.start(false);
+        ++blows;
+    }
     lastHurts = s.hurts;
     wasDamaged = s.damaged;
 }

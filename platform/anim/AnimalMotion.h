@@ -62,6 +62,9 @@ public:
     float speed() const { return groundSpeed; }
     // Seconds since the last flinch began, while it plays; negative when none is playing.
     float hurtAge() const { return hurt.active ? hurt.time : -1.0f; }
+    // Blows taken so far: each flinch and each fall of death that begins while it is watched (one
+    // first seen lying dead took none).
+    unsigned blowsTaken() const { return blows; }
     // Where the locomotion cycle is, 0..1.
     float cyclePhase() const { return phase; }
     // Weights of idle, walk, trot and gallop in the current blend (they sum to 1); they follow the
@@ -98,7 +101,7 @@ private:
     std::vector<glm::mat4> fitScratch;
     glm::vec3 lastPosition{0.0f};
     bool placed = false, airborne = false, wasAttack = false, wasJump = false, wasFighting = false, wasDead = false, wasDamaged = false;
-    unsigned lastHurts = 0;
+    unsigned lastHurts = 0, blows = 0;
     std::array<float, 4> weights{1.0f, 0.0f, 0.0f, 0.0f};
     float groundSpeed = 0.0f, phase = 0.0f, idleTime = 0.0f, fightClock = 0.0f;
 };

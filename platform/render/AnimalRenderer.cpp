@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -48,6 +49,21 @@ SkinnedModel burstModel() {
     return m;
 }
 
+// The point of the rest mesh that the bone carries farthest from its joint: a jaw's tip.
+glm::vec3 tipOf(const SkinnedModel& m, int bone, const glm::vec3& joint) {
+    glm::vec3 tip = joint;
+    float farthest = 0.0f;
+    for (const SkinnedVertex& v : m.vertices) {
+        if (static_cast<int>(v.joints.x) != bone || v.weights.x < 0.5f) continue;
+        float d = glm::length(v.position - joint);
+        if (d > farthest) farthest = d, tip = v.position;
+    }
+    return tip;
+}
+
+// The texture unit of the bones (0 is the material's texture, 1 the shadow map).
+constexpr int boneUnit = 2;
+
 std::string withoutNumber(std::string name) {
     while (!name.empty() && (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == ' ' || name.back() == '_'))
         name.pop_back();
@@ -81,15 +97,16 @@ const AnimalRenderer::Kind* AnimalRenderer::load(const std::string& name) {
     auto kind = std::make_unique<Kind>();
     kind->model = std::move(*model);
     kind->mesh = std::make_unique<GpuSkinnedMesh>(kind->model);
-    kind->bounds = kind->model.bounds();
+    kind->body = kind->bounds = kind->model.bounds();
     // Legs reach out in a stride and a lying animal spreads; a margin keeps them in view.
     kind->bounds.w = kind->bounds.w * 1.3f + 0.1f;
-    kind->neck = kind->model.skeleton.find("neck");
-    if (kind->neck >= 0) {
+    kind->jaw = kind->model.skeleton.find("jaw");
+    if (kind->jaw >= 0) {
         std::vector<glm::mat4> rest;
         kind->model.skeleton.modelMatrices(kind->model.skeleton.restPose(), rest);
-        kind->neckRest = glm::vec3(rest[static_cast<std::size_t>(kind->neck)][3]);
-        kind->burstSize = std::max(0.1f, kind->neckRest.y * 0.45f);
+        glm::vec3 hinge(rest[static_cast<std::size_t>(kind->jaw)][3]);
+        kind->jawTip = tipOf(kind->model, kind->jaw, hinge);
+        kind->burstSize = std::max(0.04f, glm::length(kind->jawTip - hinge) * 0.6f);
     }
     return kinds.emplace(name, std::move(kind)).first->second.get();
 }
@@ -137,30 +154,81 @@ void AnimalRenderer::update(const SceneSnapshot& scene, const std::vector<std::s
             a.kind = kind;
             a.motion = std::make_unique<AnimalMotion>(kind->model);
             a.lastTime = time;
+            a.blows = 0;
         }
         glm::vec3 position(item.world[3]);
         float above = position.y - Ground::heightAt(position.x, position.z);
-        a.motion->advance(time - a.lastTime, MotionSignals::read(item.animator, position, above));
+        MotionSignals signals = MotionSignals::read(item.animator, position, above);
+        a.motion->advance(time - a.lastTime, signals);
+        a.dead = signals.dead;
         a.motion->fitToGround(item.world, [](float x, float z) { return Ground::heightAt(x, z); });
         a.motion->skinMatrices(a.bones);
+        a.struck = a.motion->blowsTaken() != a.blows;
+        a.blows = a.motion->blowsTaken();
         a.lastTime = time;
         a.item = &item;
         a.seen = true;
         shown.push_back(&a);
     }
     std::erase_if(animals, [](const auto& entry) { return !entry.second.seen; });
+    arrange(time);
+}
+
+void AnimalRenderer::arrange(float time) {
+    auto key = [](const Animal* a) {
+        glm::vec2 offset = textureOffsetOf(*a);
+        return std::make_tuple(a->kind, materialOf(*a), offset.x, offset.y);
+    };
+    std::sort(shown.begin(), shown.end(), [&](const Animal* x, const Animal* y) { return key(x) < key(y); });
+    batches.clear();
+    rows.clear();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Animal& a = *shown[i];
+        if (batches.empty() || key(batches.back().first) != key(&a)) batches.push_back({&a, static_cast<int>(i), 0});
+        ++batches.back().count;
+        for (const glm::mat4& bone : a.bones) rows.push_back(a.item->world * bone);
+        rows.resize((i + 1) * static_cast<std::size_t>(shaders::maxBones), glm::mat4(1.0f));
+    }
+    markRow = static_cast<int>(shown.size());
+    markBites(time);
+    boneTexture.upload(rows);
+}
+
+void AnimalRenderer::markBites(float time) {
+    auto jawOf = [](const Animal& a) { return glm::vec3(a.item->world * a.bones[static_cast<std::size_t>(a.kind->jaw)] * glm::vec4(a.kind->jawTip, 1.0f)); };
+    biters.clear();
+    for (const Animal* a : shown) {
+        if (a->kind->jaw < 0) continue;
+        float scale = glm::length(glm::vec3(a->item->world[1]));
+        biters.push_back({a->item->renderer, jawOf(*a), glm::vec3(a->item->world * glm::vec4(glm::vec3(a->kind->body), 1.0f)),
+                          a->kind->body.w * scale, a->struck, a->dead});
+    }
+    marks.update(time, biters);
+    for (const BiteMarks::Mark& mark : marks.marks()) {
+        const Animal& biter = animals.at(static_cast<const Renderer*>(mark.biter));
+        float size = biter.kind->burstSize * glm::length(glm::vec3(biter.item->world[1])) * (0.6f + mark.age / BiteMarks::seconds);
+        rows.push_back(glm::scale(glm::translate(glm::mat4(1.0f), jawOf(biter)), glm::vec3(size)));
+        rows.resize(rows.size() + shaders::maxBones - 1, glm::mat4(1.0f));
+    }
+}
+
+void AnimalRenderer::useBones(ShaderProgram& program) const {
+    boneTexture.bind(boneUnit);
+    program.set("uBones", boneUnit);
+}
+
+void AnimalRenderer::drawBatch(ShaderProgram& program, const Batch& b) const {
+    program.set("uFirstRow", b.row);
+    b.first->kind->mesh->draw(b.count);
 }
 
 void AnimalRenderer::drawDepth(const glm::mat4& viewProjection) {
     if (shown.empty()) return;
     depth->use();
     depth->set("uViewProjection", viewProjection);
-    for (const Animal* a : shown) {
-        if (isSeeThrough(*a)) continue;
-        depth->set("uObject", a->item->world);
-        depth->set("uBones", a->bones.data(), static_cast<int>(a->bones.size()));
-        a->kind->mesh->draw();
-    }
+    useBones(*depth);
+    for (const Batch& b : batches)
+        if (!isSeeThrough(*b.first)) drawBatch(*depth, b);
 }
 
 const Material* AnimalRenderer::materialOf(const Animal& a) { return a.item->renderer->material.get(); }
@@ -171,23 +239,5 @@ bool AnimalRenderer::isSeeThrough(const Animal& a) {
 }
 
 glm::vec2 AnimalRenderer::textureOffsetOf(const Animal& a) { return a.item->renderer->mainTextureOffset; }
-
-void AnimalRenderer::drawBurst(const Animal& a, float age) {
-    if (a.kind->neck < 0) return;
-    float t = age / burstSeconds;
-    glm::vec3 at(a.item->world * a.bones[static_cast<std::size_t>(a.kind->neck)] * glm::vec4(a.kind->neckRest, 1.0f));
-    glm::mat4 place = glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(a.kind->burstSize * (0.5f + t)));
-    lit->set("uAlpha", 1.0f - t * t);
-    lit->set("uObject", glm::mat4(1.0f));
-    lit->set("uBones", &place, 1);
-    burst->draw();
-}
-
-void AnimalRenderer::drawOne(const Animal& a) {
-    lit->set("uObject", a.item->world);
-    lit->set("uBones", a.bones.data(), static_cast<int>(a.bones.size()));
-    a.kind->mesh->draw();
-    ++drawn;
-}
 
 }  // namespace fen

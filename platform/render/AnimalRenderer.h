@@ -5,7 +5,8 @@
 // its movement and its height above the ground; an animal out of view starts afresh when it comes
 // back. A model file that cannot be read is logged once and its animals are not drawn. A coat may
 // have a build of its own: a wolf in the material "WolfShadow" (or "MenuWolfShadow") is drawn from
-// wolf_shadow.glb when there is one, else from wolf.glb.
+// wolf_shadow.glb when there is one, else from wolf.glb. Animals of one build in one material and
+// texture offset are drawn together, in one instanced draw per pass, their bones read from a texture.
 
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/anim/AnimalMotion.h"
+#include "platform/render/BiteMarks.h"
+#include "platform/render/BoneTexture.h"
 #include "platform/render/GpuSkinnedMesh.h"
 #include "platform/render/ShaderProgram.h"
 
@@ -38,7 +41,8 @@ public:
     // Whether the mesh name is drawn here; then `bounds` is its rest model's sphere (centre, radius).
     bool draws(const std::string& mesh, glm::vec4& bounds);
 
-    // Moves the listed items (indices into the snapshot, all drawn here) on to `time`, scaled.
+    // Moves the listed items (indices into the snapshot, all drawn here) on to `time`, scaled, and
+    // sends the frame's bones.
     void update(const SceneSnapshot& scene, const std::vector<std::size_t>& items, float time);
     // The shadow pass: depth only, from the light's view-projection.
     void drawDepth(const glm::mat4& viewProjection);
@@ -51,12 +55,14 @@ public:
         if (!seeThrough) drawn = 0;
         if (shown.empty()) return;
         prepare(*lit);
-        for (const Animal* a : shown) {
-            if (isSeeThrough(*a) != seeThrough) continue;
-            material(*lit, materialOf(*a), a->kind->model.defaultColor, textureOffsetOf(*a));
-            drawOne(*a);
+        useBones(*lit);
+        for (const Batch& b : batches) {
+            if (isSeeThrough(*b.first) != seeThrough) continue;
+            material(*lit, materialOf(*b.first), b.first->kind->model.defaultColor, textureOffsetOf(*b.first));
+            drawBatch(*lit, b);
+            drawn += b.count;
         }
-        if (seeThrough) drawBursts(material);
+        if (seeThrough) drawMarks(material);
     }
 
     int drawnLastFrame() const { return drawn; }
@@ -65,11 +71,12 @@ private:
     struct Kind {
         SkinnedModel model;
         std::unique_ptr<GpuSkinnedMesh> mesh;
-        glm::vec4 bounds;
-        // Where bites land (the neck's rest position) and how big the burst there is.
-        int neck = -1;
-        glm::vec3 neckRest{0.0f};
-        float burstSize = 0.1f;
+        // The sphere culling uses (the rest model's with room for the limbs), and the body's own.
+        glm::vec4 bounds, body;
+        // Where bites are shown: the jaw's tip at rest, and how big the burst there is.
+        int jaw = -1;
+        glm::vec3 jawTip{0.0f};
+        float burstSize = 0.05f;
     };
     struct Animal {
         const Kind* kind = nullptr;
@@ -77,7 +84,16 @@ private:
         const DrawItem* item = nullptr;
         std::vector<glm::mat4> bones;
         float lastTime = 0.0f;
+        unsigned blows = 0;
         bool seen = false;
+        // A blow struck it this frame; it lies dead.
+        bool struck = false, dead = false;
+    };
+    // Animals drawn by one instanced draw: `count` of them from `first` on in `shown`, whose bones
+    // are the rows from `row` on.
+    struct Batch {
+        const Animal* first = nullptr;
+        int row = 0, count = 0;
     };
 
     const Kind* kindFor(const std::string& mesh);
@@ -87,22 +103,24 @@ private:
     static const Material* materialOf(const Animal& a);
     static bool isSeeThrough(const Animal& a);
     static glm::vec2 textureOffsetOf(const Animal& a);
-    // Draws one animal with the lit program in use and its material set.
-    void drawOne(const Animal& a);
-    // A bite that lands shows as a small burst at the bitten animal's neck, growing and fading
-    // while it flinches.
+    // Orders the shown animals so each batch is a run, and writes their bones and the marks' places.
+    void arrange(float time);
+    void markBites(float time);
+    void useBones(ShaderProgram& program) const;
+    void drawBatch(ShaderProgram& program, const Batch& b) const;
+    // A bite that lands shows as a small burst at the biter's jaw, growing and fading.
     template <class SetMaterial>
-    void drawBursts(SetMaterial&& material) {
-        for (const Animal* a : shown) {
-            float age = a->motion->hurtAge();
-            if (age < 0.0f || age > burstSeconds) continue;
-            material(*lit, nullptr, glm::vec3(1.0f), glm::vec2(0.0f));
-            drawBurst(*a, age);
+    void drawMarks(SetMaterial&& material) {
+        if (marks.marks().empty()) return;
+        material(*lit, nullptr, glm::vec3(1.0f), glm::vec2(0.0f));
+        useBones(*lit);
+        for (std::size_t i = 0; i < marks.marks().size(); ++i) {
+            float t = marks.marks()[i].age / BiteMarks::seconds;
+            lit->set("uAlpha", 1.0f - t * t);
+            lit->set("uFirstRow", markRow + static_cast<int>(i));
+            burst->draw(1);
         }
     }
-    void drawBurst(const Animal& a, float age);
-
-    static constexpr float burstSeconds = 0.3f;
 
     std::filesystem::path folder;
     std::unique_ptr<ShaderProgram> lit, depth;
@@ -110,6 +128,13 @@ private:
     std::unordered_map<std::string, const Kind*> byMesh, byCoat;
     std::unordered_map<const Renderer*, Animal> animals;
     std::vector<Animal*> shown;
+    std::vector<Batch> batches;
+    BiteMarks marks;
+    // The first row of the marks' places (after the animals' rows).
+    int markRow = 0;
+    std::vector<glm::mat4> rows;
+    std::vector<BiteMarks::Animal> biters;
+    BoneTexture boneTexture;
     std::unique_ptr<GpuSkinnedMesh> burst;
     int drawn = 0;
 };

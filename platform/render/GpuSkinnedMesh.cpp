@@ -34,9 +34,9 @@ GpuSkinnedMesh::~GpuSkinnedMesh() {
     glDeleteVertexArrays(1, &vao);
 }
 
-void GpuSkinnedMesh::draw() const {
+void GpuSkinnedMesh::draw(int copies) const {
     glBindVertexArray(vao);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, copies);
 }
 
 }  // namespace fen

@@ -15,7 +15,8 @@ public:
     GpuSkinnedMesh& operator=(const GpuSkinnedMesh&) = delete;
     ~GpuSkinnedMesh();
 
-    void draw() const;
+    // Draws `copies` copies at once (instanced; the shader tells them apart).
+    void draw(int copies) const;
 
 private:
     GLuint vao = 0;

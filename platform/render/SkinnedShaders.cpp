@@ -14,17 +14,26 @@ std::string skinned(const char* vertexBody) {
     std::string body = vertexBody;
     drop(body, "uniform mat4 uModel;");
     drop(body, "uniform mat4 uNormalMatrix;");
+    const std::string main = "void main() {";
+    if (auto at = body.find(main); at != std::string::npos) body.insert(at + main.size(), "\n    skin = skinMatrix();");
+    const std::string bonesPerRow = std::to_string(maxBones), rows = std::to_string(rowsPerLine);
     std::string head = R"(
 layout(location = 4) in vec4 aJoints;
 layout(location = 5) in vec4 aWeights;
-uniform mat4 uObject;
-uniform mat4 uBones[)" + std::to_string(maxBones) + R"(];
-mat4 skinMatrix() {
-    return uObject * (uBones[int(aJoints.x)] * aWeights.x + uBones[int(aJoints.y)] * aWeights.y +
-                      uBones[int(aJoints.z)] * aWeights.z + uBones[int(aJoints.w)] * aWeights.w);
+uniform highp sampler2D uBones;
+uniform int uFirstRow;
+mat4 skin;
+mat4 bone(float joint) {
+    int row = uFirstRow + gl_InstanceID;
+    ivec2 at = ivec2(((row % )" + rows + R"() * )" + bonesPerRow + R"( + int(joint)) * 4, row / )" + rows + R"();
+    return mat4(texelFetch(uBones, at, 0), texelFetch(uBones, at + ivec2(1, 0), 0), texelFetch(uBones, at + ivec2(2, 0), 0),
+                texelFetch(uBones, at + ivec2(3, 0), 0));
 }
-#define uModel skinMatrix()
-#define uNormalMatrix skinMatrix()
+mat4 skinMatrix() {
+    return bone(aJoints.x) * aWeights.x + bone(aJoints.y) * aWeights.y + bone(aJoints.z) * aWeights.z + bone(aJoints.w) * aWeights.w;
+}
+#define uModel skin
+#define uNormalMatrix skin
 )";
     return head + body;
 }

@@ -196,6 +196,28 @@ TEST(AnimalMotionTest, AFlinchFollowsEachHurt) {
     EXPECT_GT(apart, 0.03f);
 }
 
+TEST(AnimalMotionTest, EachFlinchAndEachFallIsOneBlowTaken) {
+    const SkinnedModel& wolf = shippedAnimal("wolf");
+    struct Case {
+        const char* what;
+        std::function<void(MotionSignals&, float)> signal;
+        unsigned blows;
+    };
+    const Case cases[] = {
+        {"nothing happens", [](MotionSignals&, float) {}, 0u},
+        {"two plays of Hurt", [](MotionSignals& s, float t) { s.hurts = t >= 0.2f ? (t >= 0.6f ? 2u : 1u) : 0u; }, 2u},
+        {"Damaged held, then raised again", [](MotionSignals& s, float t) { s.damaged = (t >= 0.2f && t < 0.4f) || t >= 0.7f; }, 2u},
+        {"a killing bite", [](MotionSignals& s, float t) { s.dead = t >= 0.3f; }, 1u},
+        {"already lying dead when first seen", [](MotionSignals& s, float) { s.dead = true; }, 0u},
+        {"hurts counted before it was seen", [](MotionSignals& s, float) { s.hurts = 5u; }, 0u},
+    };
+    for (const Case& c : cases) {
+        AnimalMotion motion(wolf);
+        play(motion, 1.0f, c.signal);
+        EXPECT_EQ(motion.blowsTaken(), c.blows) << c.what;
+    }
+}
+
 TEST(AnimalMotionTest, ChangesOfStateBlendWithoutAJumpInThePose) {
     // The largest move of any bone from one frame to the next, through every change the game makes,
     // stays within what a steady gallop does anyway.
