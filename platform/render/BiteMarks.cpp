@@ -24,7 +24,8 @@ void BiteMarks::update(float time, const std::vector<Animal>& animals) {
     auto inView = [&](const void* id) {
         return std::any_of(animals.begin(), animals.end(), [&](const Animal& a) { return a.id == id; });
     };
-    std::erase_if(started, [&](const Started& s) { return time - s.time > seconds || time < s.time || !inView(s.biter); });
+    std::erase_if(started,
+                  [&](const Started& s) { return time - s.time > seconds || time < s.time || !inView(s.biter); });
     for (const Animal& a : animals)
         if (a.struck)
             if (const Animal* biter = biterOf(a, animals)) started.push_back({biter->id, time});

@@ -37,7 +37,8 @@ float beyondHerd(const std::vector<float>& depth, glm::ivec2 size, const ViewCam
     glm::vec4 clip = view.projection * view.view * glm::vec4(point, 1.0f);
     glm::vec2 ndc = glm::vec2(clip) / clip.w;
     glm::ivec2 pixel((ndc * 0.5f + 0.5f) * glm::vec2(size));
-    float d = depth[static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(pixel.x)];
+    float d =
+        depth[static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(pixel.x)];
     glm::vec4 seen = glm::inverse(view.projection * view.view) * glm::vec4(ndc, d * 2.0f - 1.0f, 1.0f);
     return seen.z / seen.w;
 }

@@ -43,13 +43,17 @@ TEST(BiteMarksTest, ABlowShowsAtTheNearestJawInReach) {
         {"the wolf's jaw at the deer's flank", {0.9f, 0.0f, 0.0f}, {9.0f, 0.0f, 0.0f}, {wolf}},
         {"the fox is nearer", {1.0f, 0.0f, 0.0f}, {0.0f, 0.7f, 0.0f}, {fox}},
         {"just within reach", {0.6f + BiteMarks::reach - 0.01f, 0.0f, 0.0f}, {9.0f, 0.0f, 0.0f}, {wolf}},
-        {"no jaw within reach (a skill, a biter out of view)", {0.6f + BiteMarks::reach + 0.05f, 0.0f, 0.0f}, {0.0f, 0.0f, 3.0f}, {}},
+        {"no jaw within reach (a skill, a biter out of view)",
+         {0.6f + BiteMarks::reach + 0.05f, 0.0f, 0.0f},
+         {0.0f, 0.0f, 3.0f},
+         {}},
     };
     for (const Case& c : cases) {
         BiteMarks marks;
         auto bitten = animal(deer, {0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 0.0f});
         bitten.struck = true;
-        marks.update(1.0f, {animal(wolf, c.wolfJaw, {3.0f, 0.0f, 0.0f}), bitten, animal(fox, c.foxJaw, {0.0f, 2.0f, 0.0f})});
+        marks.update(1.0f,
+                     {animal(wolf, c.wolfJaw, {3.0f, 0.0f, 0.0f}), bitten, animal(fox, c.foxJaw, {0.0f, 2.0f, 0.0f})});
         EXPECT_EQ(biters(marks), c.shownAt) << c.what;
     }
 }
