@@ -36,7 +36,7 @@ const std::vector<Setting>& table() {
         {keys::FullScreen, defaults::FullScreen, {0, 1}, Look::Switch},
         {keys::VSync, defaults::VSync, {0, 1}, Look::Switch},
         {keys::FrameCap, defaults::FrameCap, {30, 60, 120, 0}, Look::Rate},
-        {keys::UiScale, defaults::UiScale, range(80, 100, 5), Look::Percent},
+        {keys::UiScale, defaults::UiScale, range(80, 150, 5), Look::Percent},
         {keys::LookSensitivity, defaults::LookSensitivity, range(25, 300, 25), Look::Percent},
         {keys::InvertLook, defaults::InvertLook, {0, 1}, Look::Switch},
         {keys::Rumble, defaults::Rumble, {0, 1}, Look::Switch},

@@ -74,7 +74,7 @@ inline constexpr std::string_view Tutorial = "Tutorial";
 inline constexpr std::string_view ImageName = "ImageName";
 
 // The desktop player's own settings: volumes 0-100, flags 0/1, the window in screen pixels, the
-// frame cap in frames per second (0: none), the UI scale in percent (80-100), the look sensitivity
+// frame cap in frames per second (0: none), the UI scale in percent (80-150), the look sensitivity
 // in percent.
 inline constexpr std::string_view MusicVolume = "MusicVolume";
 inline constexpr std::string_view EffectsVolume = "EffectsVolume";

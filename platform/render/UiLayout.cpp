@@ -4,27 +4,35 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenZoom.h"
 
 namespace fen {
 
 UiLayout::UiLayout(glm::vec2 screenPixels, glm::vec2 referenceResolution) : screen(glm::max(screenPixels, glm::vec2(1.0f))) {
-    factor = Canvas::layoutScale(screen, referenceResolution);
+    base = factor = Canvas::layoutScale(screen, referenceResolution);
+    area = screen / factor;
+}
+
+UiLayout UiLayout::within(const UiRect& canvas, float zoom) const {
+    UiLayout inner;
+    inner.screen = screen;
+    inner.origin = origin + canvas.min * factor;
+    inner.base = base;
+    inner.factor = base * zoom;
+    inner.area = canvas.size() * factor / inner.factor;
+    return inner;
 }
 
 UiRect UiLayout::place(const UiRect& parent, const RectTransform& rect) {
-    glm::vec2 parentSize = parent.size();
-    glm::vec2 anchorLow = parent.min + parentSize * rect.anchorMin;
-    glm::vec2 anchorHigh = parent.min + parentSize * rect.anchorMax;
-    glm::vec2 size = anchorHigh - anchorLow + rect.sizeDelta;
-    glm::vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * rect.pivot + rect.anchoredPosition;
-    glm::vec2 low = pivotAt - size * rect.pivot;
-    return {low, low + size};
+    ScreenZoom::Box box = ScreenZoom::place({parent.min, parent.max}, rect);
+    return {box.min, box.max};
 }
 
 UiRect UiLayout::toPixels(const UiRect& canvas) const {
-    return {{canvas.min.x * factor, screen.y - canvas.max.y * factor}, {canvas.max.x * factor, screen.y - canvas.min.y * factor}};
+    glm::vec2 low = origin + canvas.min * factor, high = origin + canvas.max * factor;
+    return {{low.x, screen.y - high.y}, {high.x, screen.y - low.y}};
 }
 
-glm::vec2 UiLayout::toCanvas(glm::vec2 pixel) const { return {pixel.x / factor, (screen.y - pixel.y) / factor}; }
+glm::vec2 UiLayout::toCanvas(glm::vec2 pixel) const { return (glm::vec2(pixel.x, screen.y - pixel.y) - origin) / factor; }
 
 }  // namespace fen

@@ -19,6 +19,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenZoom.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiHitMap.h"
 
@@ -71,10 +72,12 @@ void UiRenderer::draw(const SceneSnapshot& scene, glm::ivec2 screen, const UiSta
 }
 
 void UiRenderer::drawCanvas(Canvas& canvas, glm::ivec2 screen, const UiState& state) {
-    UiLayout layout(glm::vec2(screen), canvas.referenceResolution);
-    Context context{&layout, &state, glm::vec2(0.0f)};
+    UiLayout fitted(glm::vec2(screen), canvas.referenceResolution);
     GameObject& root = canvas.gameObject();
-    // The canvas fills the window; its own rectangle settings do not move it.
+    // The canvas fills the window; its own rectangle settings do not move it. It is a screen too.
+    UiLayout layout = fitted.within(fitted.canvasRect(), ScreenZoom::fit(root, fitted.canvasRect().size(), Canvas::wantedZoom()));
+    Context context{&layout, &state, glm::vec2(0.0f)};
+    context.onScreen = true;
     UiRect whole = layout.canvasRect();
     drawGraphics(root, whole, layout.toPixels(whole), context);
     for (std::size_t i = 0; i < root.childCount(); ++i) drawElement(*root.child(i), whole, context);
@@ -92,13 +95,23 @@ void UiRenderer::drawElement(GameObject& object, const UiRect& parent, const Con
     }
     UiRect rect = parent;
     if (const auto* rt = object.getComponent<RectTransform>()) rect = UiLayout::place(parent, *rt);
+    Context inner = context;
+    inner.onScreen = context.onScreen && ScreenZoom::fillsParent(object);
+    // A screen that covers what is under it: the same pixels in its own, perhaps larger, canvas
+    // units. A layer keeps those of the screen it lies on.
+    UiLayout screenLayout = *context.layout;
+    if (inner.onScreen && ScreenZoom::covers(object)) {
+        float zoom = ScreenZoom::fit(object, context.layout->unzoomedSize(rect), Canvas::wantedZoom());
+        screenLayout = context.layout->within(rect, zoom);
+        rect = screenLayout.canvasRect();
+        inner.layout = &screenLayout;
+    }
     // A pressed button sinks a little; its children, placed in its rectangle, go with it.
     glm::vec2 shift = context.offset + (isPressed(object, *context.state) ? glm::vec2(0.0f, -3.0f) : glm::vec2(0.0f));
     rect.min += shift;
     rect.max += shift;
-    UiRect pixels = context.layout->toPixels(rect);
-    drawGraphics(object, rect, pixels, context);
-    Context inner = context;
+    UiRect pixels = inner.layout->toPixels(rect);
+    drawGraphics(object, rect, pixels, inner);
     inner.offset = glm::vec2(0.0f);
     if (const auto* button = live<Button>(object); button && !button->interactable) inner.fade *= 0.55f;
     if (auto* stick = live<OnScreenJoystick>(object))

@@ -66,6 +66,7 @@ private:
         const UiState* state;
         glm::vec2 offset;  // canvas units, the joystick's handle
         float fade = 1.0f;  // what is on a button that is not interactable is faded with it
+        bool onScreen = false;  // the parent is a screen, whose filling children are screens too
     };
     struct CachedText {
         std::string text;

@@ -11,6 +11,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenZoom.h"
 
 namespace fen {
 
@@ -26,17 +27,6 @@ bool handlesTaps(const GameObject& o) {
     return live<Button>(o) || live<InputField>(o) || live<EventTrigger>(o) || live<OnScreenJoystick>(o);
 }
 
-// The element's rectangle inside its parent's, in canvas units.
-UiHitMap::Box placed(const UiHitMap::Box& parent, const RectTransform& rect) {
-    glm::vec2 size = parent.max - parent.min;
-    glm::vec2 anchorLow = parent.min + size * rect.anchorMin;
-    glm::vec2 anchorHigh = parent.min + size * rect.anchorMax;
-    glm::vec2 own = anchorHigh - anchorLow + rect.sizeDelta;
-    glm::vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * rect.pivot + rect.anchoredPosition;
-    glm::vec2 low = pivotAt - own * rect.pivot;
-    return {low, low + own};
-}
-
 }  // namespace
 
 bool UiHitMap::takesTaps(const GameObject& o) {
@@ -49,23 +39,38 @@ void UiHitMap::build(glm::vec2 screen) {
     std::vector<Canvas*> order(Canvas::live().begin(), Canvas::live().end());
     std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : order) {
-        float scale = Canvas::layoutScale(screen, canvas->referenceResolution);
-        // The canvas fills the screen; its own rectangle settings do not move it.
-        Box whole{glm::vec2(0.0f), screen / scale};
+        float base = Canvas::layoutScale(screen, canvas->referenceResolution);
         GameObject& root = canvas->gameObject();
-        laidOut.push_back({&root, {whole.min * scale, whole.max * scale}, takesTaps(root)});
-        for (std::size_t i = 0; i < root.childCount(); ++i) place(*root.child(i), whole, scale);
+        // The canvas fills the screen; its own rectangle settings do not move it. It is a screen too.
+        Frame frame{glm::vec2(0.0f), base, base * ScreenZoom::fit(root, screen / base, Canvas::wantedZoom())};
+        Box whole{glm::vec2(0.0f), screen / frame.scale};
+        laidOut.push_back({&root, {glm::vec2(0.0f), screen}, takesTaps(root)});
+        for (std::size_t i = 0; i < root.childCount(); ++i) place(*root.child(i), whole, frame, true);
     }
 }
 
-void UiHitMap::place(GameObject& object, const Box& parent, float scale) {
+void UiHitMap::place(GameObject& object, const Box& parent, const Frame& frame, bool onScreen) {
     if (!object.activeSelf()) return;
     // A dialog waiting for another to close is neither seen nor pressed.
     if (const auto* dialog = live<ModalDialog>(object); dialog && dialog->waiting()) return;
     Box box = parent;
-    if (const auto* rect = object.getComponent<RectTransform>()) box = placed(parent, *rect);
-    laidOut.push_back({&object, {box.min * scale, box.max * scale}, takesTaps(object)});
-    for (std::size_t i = 0; i < object.childCount(); ++i) place(*object.child(i), box, scale);
+    if (const auto* rect = object.getComponent<RectTransform>()) {
+        ScreenZoom::Box placed = ScreenZoom::place({parent.min, parent.max}, *rect);
+        box = {placed.min, placed.max};
+    }
+    Frame inner = frame;
+    onScreen = onScreen && ScreenZoom::fillsParent(object);
+    if (onScreen && ScreenZoom::covers(object)) {
+        // A screen that covers what is under it: the same place in its own, perhaps larger, canvas
+        // units. A layer keeps those of the screen it lies on.
+        glm::vec2 size = box.max - box.min;
+        float zoom = ScreenZoom::fit(object, size * frame.scale / frame.base, Canvas::wantedZoom());
+        inner.origin = frame.origin + box.min * frame.scale;
+        inner.scale = frame.base * zoom;
+        box = {glm::vec2(0.0f), size * frame.scale / inner.scale};
+    }
+    laidOut.push_back({&object, {inner.origin + box.min * inner.scale, inner.origin + box.max * inner.scale}, takesTaps(object)});
+    for (std::size_t i = 0; i < object.childCount(); ++i) place(*object.child(i), box, inner, onScreen);
 }
 
 GameObject* UiHitMap::controlAt(glm::vec2 point) const {

@@ -1,10 +1,11 @@
 #pragma once
 // UiHitMap: the screens as a tap finds them, without drawing them: every live canvas laid out for a
-// screen size as the UI renderer lays it out (scaled to fit its reference resolution, elements in
-// drawing order, later ones above, of the open dialogs only the shown one), and for a point the control a tap there would reach: the
-// topmost element under it, then the nearest button, input field, joystick or event trigger on it
-// or its parents (none: an overlay or a panel swallows the tap). Built afresh when asked; it holds
-// no object beyond the frame it is built in.
+// screen size as the UI renderer lays it out (scaled to fit its reference resolution, each screen
+// zoomed as ScreenZoom says, elements in drawing order, later ones above, of the open dialogs only
+// the shown one), and for a point the control a tap there would reach: the topmost element under
+// it, then the nearest button, input field, joystick or event trigger on it or its parents (none:
+// an overlay or a panel swallows the tap). Built afresh when asked; it holds no object beyond the
+// frame it is built in.
 
 #include <vector>
 
@@ -46,7 +47,15 @@ public:
     const Box* boxOf(const GameObject& object) const;
 
 private:
-    void place(GameObject& object, const Box& parent, float scale);
+    // Canvas units to screen units on one screen: unit (0, 0) at `origin`, `scale` per unit, over
+    // the canvas's own `base`.
+    struct Frame {
+        glm::vec2 origin;
+        float base;
+        float scale;
+    };
+    // `onScreen`: the parent is a screen (ScreenZoom), whose filling children are screens too.
+    void place(GameObject& object, const Box& parent, const Frame& frame, bool onScreen);
 
     std::vector<Element> laidOut;
 };

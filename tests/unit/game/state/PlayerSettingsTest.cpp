@@ -33,8 +33,8 @@ TEST_F(PlayerSettingsTest, StepsStopAtTheEndsAndSwitchesAndTheFrameCapGoRound) {
     for (const Case& c : {Case{keys::MusicVolume, true, 5, "100"}, Case{keys::MusicVolume, false, 20, "0"},
                           Case{keys::FullScreen, true, 1, "On"}, Case{keys::FullScreen, true, 1, "Off"},
                           Case{keys::FrameCap, true, 1, "30"}, Case{keys::FrameCap, false, 1, "None"},
-                          Case{keys::FrameCap, false, 1, "120"}, Case{keys::UiScale, true, 3, "100 %"},
-                          Case{keys::UiScale, false, 9, "80 %"}, Case{keys::LookSensitivity, true, 2, "150 %"}}) {
+                          Case{keys::FrameCap, false, 1, "120"}, Case{keys::UiScale, true, 3, "115 %"},
+                          Case{keys::UiScale, true, 20, "150 %"}, Case{keys::UiScale, false, 20, "80 %"}, Case{keys::LookSensitivity, true, 2, "150 %"}}) {
         for (int i = 0; i < c.times; ++i) c.up ? PlayerSettings::raise(c.key) : PlayerSettings::lower(c.key);
         EXPECT_EQ(PlayerSettings::shown(c.key), c.shown) << c.key;
     }
@@ -46,7 +46,7 @@ TEST_F(PlayerSettingsTest, AStoredValueOffItsStepsReadsAsTheNearestAllowed) {
     Prefs::setInt(keys::UiScale, 400);
     EXPECT_EQ(PlayerSettings::value(keys::EffectsVolume), 60);
     EXPECT_EQ(PlayerSettings::value(keys::FrameCap), 60);
-    EXPECT_EQ(PlayerSettings::value(keys::UiScale), 100);
+    EXPECT_EQ(PlayerSettings::value(keys::UiScale), 150);
     EXPECT_EQ(PlayerSettings::value("NoSuchSetting"), 0);
 }
 
