@@ -32,8 +32,8 @@ bool meet(const Box& a, const Box& b) {
 }
 
 bool inside(const Box& part, const Box& area, float margin) {
-    return part.min.x >= area.min.x - margin && part.min.y >= area.min.y - margin && part.max.x <= area.max.x + margin &&
-           part.max.y <= area.max.y + margin;
+    return part.min.x >= area.min.x - margin && part.min.y >= area.min.y - margin &&
+           part.max.x <= area.max.x + margin && part.max.y <= area.max.y + margin;
 }
 
 // What a part covers: its own rectangle and those of everything shown on it.
@@ -51,8 +51,10 @@ void gather(const GameObject& screen, glm::vec2 size, std::vector<Box>& laid) {
     for (std::size_t i = 0; i < screen.childCount(); ++i) {
         const GameObject& child = *screen.child(i);
         if (!shown(child)) continue;
-        if (!ScreenZoom::fillsParent(child)) laid.push_back(extent(child, {glm::vec2(0.0f), size}));
-        else if (!ScreenZoom::covers(child)) gather(child, size, laid);
+        if (!ScreenZoom::fillsParent(child))
+            laid.push_back(extent(child, {glm::vec2(0.0f), size}));
+        else if (!ScreenZoom::covers(child))
+            gather(child, size, laid);
     }
 }
 
@@ -83,8 +85,8 @@ Box ScreenZoom::place(const Box& parent, const RectTransform& rect) {
 bool ScreenZoom::fillsParent(const GameObject& object) {
     const auto* rect = object.getComponent<RectTransform>();
     if (!rect) return true;
-    return rect->anchorMin == glm::vec2(0.0f) && rect->anchorMax == glm::vec2(1.0f) && rect->sizeDelta == glm::vec2(0.0f) &&
-           rect->anchoredPosition == glm::vec2(0.0f);
+    return rect->anchorMin == glm::vec2(0.0f) && rect->anchorMax == glm::vec2(1.0f) &&
+           rect->sizeDelta == glm::vec2(0.0f) && rect->anchoredPosition == glm::vec2(0.0f);
 }
 
 bool ScreenZoom::covers(const GameObject& screen) {

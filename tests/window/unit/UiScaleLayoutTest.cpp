@@ -11,8 +11,8 @@
 #include "app/console/SessionHost.h"
 #include "game/gameplay/GameplayHandlerScript.h"
 #include "platform/core/GameObject.h"
-#include "platform/runtime/Engine.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/runtime/Engine.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -25,7 +25,7 @@ constexpr float step = 1.0f / 64.0f;
 
 struct Screen {
     int scene;
-    const char* shown;  // a panel to open on the scene ("" for the scene as it opens)
+    const char* shown;     // a panel to open on the scene ("" for the scene as it opens)
     bool playing = false;  // the objective confirmed, the level under way
 };
 
@@ -104,12 +104,14 @@ TEST_F(UiScaleLayoutTest, EveryControlStaysOnTheWindowAndUnderItsTapAtEveryScale
                 UiHitMap map;
                 map.build(window);
                 for (GameObject* control : controls) {
-                    std::string where = control->path() + " at " + std::to_string(scale) + " in " + std::to_string(int(window.x)) +
-                                        " x " + std::to_string(int(window.y));
+                    std::string where = control->path() + " at " + std::to_string(scale) + " in " +
+                                        std::to_string(int(window.x)) + " x " + std::to_string(int(window.y));
                     const UiHitMap::Box* box = map.boxOf(*control);
                     ASSERT_NE(box, nullptr) << where;
-                    EXPECT_TRUE(box->min.x >= -0.5f && box->min.y >= -0.5f && box->max.x <= window.x + 0.5f && box->max.y <= window.y + 0.5f)
-                        << where << " is off the window: " << box->min.x << "," << box->min.y << " " << box->max.x << "," << box->max.y;
+                    EXPECT_TRUE(box->min.x >= -0.5f && box->min.y >= -0.5f && box->max.x <= window.x + 0.5f &&
+                                box->max.y <= window.y + 0.5f)
+                        << where << " is off the window: " << box->min.x << "," << box->min.y << " " << box->max.x
+                        << "," << box->max.y;
                     EXPECT_TRUE(map.reachable(*control)) << where << " is under something else";
                 }
             }
