@@ -30,6 +30,7 @@ GameSession::GameSession(const Options& options)
     Time::reset();
     engine = std::make_unique<Runtime>([this](Scene& scene) {
         std::vector<SceneError> errors;
+        physics.resetMaxPenetration();
         try {
             errors = loader.build(scene, scene.name());
         } catch (const std::exception& e) {
@@ -40,6 +41,7 @@ GameSession::GameSession(const Options& options)
     });
     engine->setNavigationStep(FocusNavigator::step);
     engine->setPhysicsStep([this] { physics.step(); });
+    engine->setSettleStep([this] { physics.settle(); });
     engine->setCommitStep([this] { commitStore(); });
 }
 

@@ -74,6 +74,8 @@ void Terrain::plantProps(GameObject& object, const TerrainShape& ground) const {
 void Terrain::onEnable() {
     auto ground = std::make_shared<const TerrainShape>(shape());
     Ground::setHeightField([ground](float x, float z) { return ground->heightAt(x, z); });
+    bool bounded = playAreaMax.x > playAreaMin.x && playAreaMax.y > playAreaMin.y;
+    Ground::setPlayArea(bounded ? std::optional(Ground::Area{playAreaMin, playAreaMax}) : std::nullopt);
     installed = this;
     if (GameObject* environment = gameObject().parent()) plantProps(*environment, *ground);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/CharacterBody.h"
 #include "platform/physics/Ground.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Log.h"
@@ -90,6 +91,7 @@ float AnimalController::selectedSpeed() const {
 void AnimalController::awake() {
     animator = gameObject().getComponent<Animator>();
     body = gameObject().getComponent<Rigidbody>();
+    character = gameObject().getComponent<CharacterBody>();
     if (!animator) Log::error("AnimalController on " + gameObject().path() + " needs an Animator on the same object");
 }
 
@@ -117,6 +119,10 @@ void AnimalController::update() {
     }
     openJawInBiteWindow();
     followGroundOrFly(position, dt);
+    if (CharacterBody* capsule = character.get(); capsule && position != start) {
+        position = capsule->slide(start, position);
+        if (!airborne) position.y = Ground::heightAt(position.x, position.z);
+    }
     t.setPosition(position);
     if (Rigidbody* rigid = body.get(); rigid && dt > 0.0f) rigid->velocity = (position - start) / dt;
     driveAnimator(speed);

@@ -12,8 +12,9 @@
 // set on the ground (the input falls back to false on landing), and starts an attack when "Attack1"
 // is set and none is running (the input falls back to false at once); the bite trigger, if set, is
 // active only from 0.15 s to 0.45 s into an attack. Then its height follows the
-// ground, or the jump's flight. Needs an Animator on the same object; an optional Rigidbody gets the
-// frame's velocity. Per-frame work is constant and allocates nothing.
+// ground, or the jump's flight. With a CharacterBody on the same object the movement slides along
+// what it meets instead of entering it. Needs an Animator on the same object; an optional
+// Rigidbody gets the frame's velocity. Per-frame work is constant and allocates nothing.
 
 #include <array>
 #include <cstddef>
@@ -25,6 +26,7 @@
 namespace fen {
 
 class Animator;
+class CharacterBody;
 class GameObject;
 class Rigidbody;
 
@@ -97,6 +99,7 @@ private:
     bool moveIsDirection = false;
     Ref<Animator> animator;
     Ref<Rigidbody> body;
+    Ref<CharacterBody> character;
     float verticalSpeed = 0.0f;
     float attackClock = 0.0f;
     bool airborne = false;

@@ -5,6 +5,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/physics/Ground.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Time.h"
 
 namespace fen {
@@ -12,6 +13,7 @@ namespace fen {
 void FreeLookCameraRig::SetTarget(GameObject* newTarget) {
     target = newTarget;
     focused = false;
+    reach = -1.0f;
 }
 
 void FreeLookCameraRig::lateUpdate() {
@@ -31,7 +33,7 @@ void FreeLookCameraRig::lateUpdate() {
     glm::vec3 wanted = focus + orbit * glm::vec3(0.0f, height, -distance);
     // Seen from over the target's back, so that the ground it stands on does not count as a rise.
     glm::vec3 back = focus + glm::vec3(0.0f, groundClearance + 0.5f, 0.0f);
-    transform().setPosition(clearOfGround(back, wanted));
+    transform().setPosition(clearOfSolids(back, clearOfGround(back, wanted)));
     transform().lookAt(focus);
 }
 
@@ -47,6 +49,23 @@ glm::vec3 FreeLookCameraRig::clearOfGround(const glm::vec3& from, const glm::vec
     return reached;
 }
 
+glm::vec3 FreeLookCameraRig::clearOfSolids(const glm::vec3& from, const glm::vec3& to) {
+    glm::vec3 way = to - from;
+    float length = glm::length(way);
+    PhysicsWorld* world = PhysicsWorld::current();
+    if (!world || length < 1e-4f) return to;
+    glm::vec3 direction = way / length;
+    std::optional<CastHit> hit = world->sphereCast(from, direction, solidClearance, length);
+    float free = hit ? hit->distance : length;
+    if (reach < 0.0f || free <= reach) {
+        reach = free;
+    } else {
+        float share = returnSpeed > 0.0f ? 1.0f - std::exp(-returnSpeed * Time::deltaTime()) : 1.0f;
+        reach += (free - reach) * share;
+    }
+    return from + direction * std::min(reach, length);
+}
+
 void FreeLookCameraRig::reflect(Reflection<FreeLookCameraRig>& r) {
     r.field("target", &FreeLookCameraRig::target)
         .field("followSpeed", &FreeLookCameraRig::followSpeed)
@@ -56,6 +75,8 @@ void FreeLookCameraRig::reflect(Reflection<FreeLookCameraRig>& r) {
         .field("minPitch", &FreeLookCameraRig::minPitch)
         .field("maxPitch", &FreeLookCameraRig::maxPitch)
         .field("groundClearance", &FreeLookCameraRig::groundClearance)
+        .field("solidClearance", &FreeLookCameraRig::solidClearance)
+        .field("returnSpeed", &FreeLookCameraRig::returnSpeed)
         .method("SetTarget", &FreeLookCameraRig::SetTarget);
 }
 

@@ -6,7 +6,10 @@
 // The pointer axes are per-frame motions (degrees = axis × turnSpeed each frame), as the window
 // reports them. The camera never goes into the ground (Ground::heightAt): where the ground rises
 // between the target's back and that place, it comes in front of the rise, and it stays at least
-// `groundClearance` above the ground. Without a target it stays where it is.
+// `groundClearance` above the ground. Nor does it go into a solid (a rock, a trunk): a sphere of
+// `solidClearance` cast from the target's back stops it in front of the first one; it comes in
+// at once and goes back out at `returnSpeed` (as followSpeed), so that brushing past a trunk does
+// not make it jump to and fro. Without a target it stays where it is.
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -24,6 +27,8 @@ public:
     float minPitch = -30.0f;
     float maxPitch = 60.0f;
     float groundClearance = 0.4f;
+    float solidClearance = 0.3f;
+    float returnSpeed = 4.0f;
 
     // Follows `newTarget` from the next lateUpdate on: the focus jumps to it and the orbit starts
     // behind it.
@@ -39,12 +44,16 @@ public:
 private:
     // The nearest place on the way from `from` to `to` that keeps clear of the ground.
     glm::vec3 clearOfGround(const glm::vec3& from, const glm::vec3& to) const;
+    // The place on the way from `from` to `to` in front of the first solid, eased as above.
+    glm::vec3 clearOfSolids(const glm::vec3& from, const glm::vec3& to);
 
     glm::vec3 focus{0.0f};
     float orbitYaw = 0.0f;
     float orbitPitch = 0.0f;
     // The focus snaps to a new target, so the camera does not sweep in from the origin.
     bool focused = false;
+    // How far from the target's back the camera may be now; below 0 until the first placing.
+    float reach = -1.0f;
 };
 
 }  // namespace fen

@@ -10,6 +10,8 @@
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterBody.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/core/Material.h"
@@ -52,6 +54,8 @@ void registerEngineTypes() {
     TypeNames::add(typeid(Collider), "Collider");
     ComponentRegistry::add<BoxCollider>("BoxCollider");
     ComponentRegistry::add<SphereCollider>("SphereCollider");
+    ComponentRegistry::add<CapsuleCollider>("CapsuleCollider");
+    ComponentRegistry::add<CharacterBody>("CharacterBody");
     ComponentRegistry::add<NavAgent>("NavAgent");
     ComponentRegistry::add<AnimationEvent>("AnimationEvent");
     ComponentRegistry::add<OnScreenJoystick>("OnScreenJoystick");

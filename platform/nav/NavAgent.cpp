@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/nav/StraightSteering.h"
+#include "platform/physics/CharacterBody.h"
 #include "platform/physics/Ground.h"
 #include "platform/runtime/Time.h"
 
@@ -34,6 +35,8 @@ float NavAgent::remainingDistance() const {
 
 void NavAgent::setSteering(std::shared_ptr<const Steering> strategy) { steering = std::move(strategy); }
 
+void NavAgent::awake() { character = gameObject().getComponent<CharacterBody>(); }
+
 void NavAgent::onDisable() { currentSpeed = 0.0f; }
 
 void NavAgent::update() {
@@ -59,7 +62,9 @@ void NavAgent::update() {
     float wanted = std::min(speed, braking);
     currentSpeed = currentSpeed < wanted ? std::min(wanted, currentSpeed + std::max(acceleration, 0.0f) * dt) : wanted;
     float stride = std::min({currentSpeed * dt, left, toWaypoint});
+    glm::vec3 start = position;
     position += heading * stride;
+    if (CharacterBody* capsule = character.get()) position = capsule->slide(start, position);
     position.y = Ground::heightAt(position.x, position.z);
     t.setPosition(position);
     turnTowards(heading, dt);

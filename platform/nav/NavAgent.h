@@ -3,7 +3,8 @@
 // towards `speed`, brakes so as to stop `stoppingDistance` short of the destination, keeps its
 // object on the ground (Ground::heightAt) and turns it towards its heading at `angularSpeed`
 // degrees a second, staying upright. A disabled or stopped agent, or one never given a destination,
-// does not move. The way is found by a Steering strategy (a straight line unless replaced).
+// does not move. The way is found by a Steering strategy (a straight line unless replaced). With a
+// CharacterBody on the same object the agent slides along what it meets instead of entering it.
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -12,6 +13,8 @@
 #include "platform/nav/Steering.h"
 
 namespace fen {
+
+class CharacterBody;
 
 class NavAgent : public Component {
 public:
@@ -31,6 +34,7 @@ public:
 
     void setSteering(std::shared_ptr<const Steering> strategy);
 
+    void awake() override;
     void update() override;
     void onDisable() override;
 
@@ -44,6 +48,7 @@ private:
     float currentSpeed = 0.0f;
     glm::vec3 heading{0.0f};
     std::shared_ptr<const Steering> steering;
+    Ref<CharacterBody> character;
 };
 
 }  // namespace fen

@@ -52,6 +52,7 @@ void Ground::setHeightField(Grid grid) {
 
 void Ground::reset() {
     height = nullptr;
+    playArea.reset();
     ++changes;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 // Ground: the height of the walkable surface under a point, for everything that walks on it (the
 // animal controller, navigation agents). Flat at 0 until a terrain installs a height field; the
-// field stays until it is replaced or reset. Main thread only.
+// field stays until it is replaced or reset. The terrain also names its play area, the part of the
+// ground characters keep to (without one they go anywhere). Main thread only.
 
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 namespace fen {
 
@@ -34,14 +38,23 @@ public:
     static void setHeightField(HeightFunction field);
     // Installs a sampled grid; a grid whose size does not match its samples is refused with a log line.
     static void setHeightField(Grid grid);
-    // Back to flat ground at 0.
+    // Back to flat ground at 0, without a play area.
     static void reset();
+
+    struct Area {
+        glm::vec2 min{0.0f};
+        glm::vec2 max{0.0f};
+    };
+    // The play area in world (x, z); an empty optional lifts it.
+    static void setPlayArea(std::optional<Area> area) { playArea = area; }
+    static const std::optional<Area>& area() { return playArea; }
     // Changes whenever the field is installed or reset, so that what is built from it (the drawn
     // ground) knows when to build again.
     static unsigned version() { return changes; }
 
 private:
     static inline HeightFunction height;
+    static inline std::optional<Area> playArea;
     static inline unsigned changes = 0;
 };
 

@@ -9,7 +9,10 @@
 
 namespace fen {
 
-PhysicsWorld::PhysicsWorld(float cellSize) : grid(cellSize) { active = this; }
+PhysicsWorld::PhysicsWorld(float cellSize)
+    : grid(cellSize), solidSet(cellSize), characterSpace(solidSet, cellSize) {
+    active = this;
+}
 
 PhysicsWorld::~PhysicsWorld() {
     for (std::uint32_t h : live) {
@@ -18,6 +21,7 @@ PhysicsWorld::~PhysicsWorld() {
         slots[h].collider->world = nullptr;
         slots[h].collider->handle = Collider::noHandle;
     }
+    characterSpace.releaseAll();
     if (active == this) active = nullptr;
 }
 
@@ -46,6 +50,15 @@ void PhysicsWorld::add(Collider& collider) {
     collider.handle = h;
     watchObject(h);
     setHolder(h, holderOf(collider));
+}
+
+// Solids are the live colliders that are not triggers and that no body holds.
+void PhysicsWorld::syncSolid(std::uint32_t handle) {
+    const Entry& e = slots[handle];
+    if (e.collider && !e.collider->isTrigger && !e.holder)
+        solidSet.put(handle, *e.collider, e.shape);
+    else
+        solidSet.drop(handle);
 }
 
 // The new collider goes first in its object's chain, and the transform reports under it.
@@ -87,6 +100,7 @@ void PhysicsWorld::remove(Collider& collider) {
     if (collider.world != this) return;
     std::uint32_t h = collider.handle;
     setHolder(h, nullptr);
+    solidSet.drop(h);
     unwatchObject(h);
     Entry& e = slots[h];
     grid.remove(h, e.cells);
@@ -121,6 +135,7 @@ void PhysicsWorld::rehold(std::uint32_t handle, Rigidbody* holder) {
 void PhysicsWorld::setHolder(std::uint32_t handle, Rigidbody* holder) {
     Entry& e = slots[handle];
     e.holder = holder;
+    syncSolid(handle);
     bool listed = e.moverIndex != noIndex;
     if (holder && !listed) {
         e.moverIndex = static_cast<std::uint32_t>(movers.size());
@@ -142,6 +157,9 @@ Rigidbody* PhysicsWorld::holderOf(const Collider& collider) {
 }
 
 void PhysicsWorld::step() {
+    refreshShapes();
+    characterSpace.settle();
+    // Again for the characters the settle moved.
     refreshShapes();
     findContacts();
     diffContacts();
@@ -174,6 +192,7 @@ void PhysicsWorld::reshape(std::uint32_t handle) {
     e.shape = e.collider->worldShape();
     e.placement = e.object->transform().placementVersion();
     e.edited = false;
+    if (solidSet.holds(handle)) solidSet.put(handle, *e.collider, e.shape);
     CellRange cells = grid.rangeOf(e.shape.bounds());
     if (cells == e.cells) return;
     grid.move(handle, e.cells, cells);
@@ -282,6 +301,14 @@ Collider* PhysicsWorld::firstLiveCollider(GameObject& object, bool triggerOnly) 
         }
     });
     return first;
+}
+
+std::optional<CastHit> PhysicsWorld::sphereCast(const glm::vec3& origin, const glm::vec3& direction, float radius,
+                                                float distance) {
+    float length = glm::length(direction);
+    if (!(length > 0.0f) || !(distance >= 0.0f)) return std::nullopt;
+    refreshShapes();
+    return solidSet.sphereCast(origin, direction / length, std::max(radius, 0.0f), distance);
 }
 
 bool PhysicsWorld::touch(GameObject& a, GameObject& b) {

@@ -26,13 +26,21 @@
 // or until either collider stops being live. untouch only lifts the force: a pair that really
 // overlaps stays inside.
 //
+// Solids: every live collider that is not a trigger and that no body holds (trees, rocks, the den)
+// stands still and blocks the characters (CharacterBody); the characters' rules are CharacterSpace's.
+// The step first settles the characters moved since the last settle (a teleport is pushed out before
+// any trigger sees it); settle() runs again after the frame's updates, when everything has moved.
+//
 // The current world is the most recently created one still alive; colliders join it when they
 // become live, so create it before the first scene is loaded.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "platform/physics/CharacterSpace.h"
+#include "platform/physics/SolidSet.h"
 #include "platform/physics/SpatialGrid.h"
 #include "platform/physics/WorldShape.h"
 
@@ -54,6 +62,8 @@ public:
     static PhysicsWorld* current() { return active; }
 
     void step();
+    // After the frame's updates: characters moved by anything but their own slide are pushed out.
+    void settle() { characterSpace.settle(); }
 
     // False when A has no live collider, B no live trigger, or both name the same collider.
     bool touch(GameObject& a, GameObject& b);
@@ -62,6 +72,28 @@ public:
     std::size_t colliderCount() const { return live.size(); }
     // Pairs inside as of the last step.
     std::size_t contactCount() const { return contacts.size(); }
+
+    // Calls visit(shape, collider) for every solid collider as it stands now, in world space (what a
+    // navigation mesh is built from).
+    template <class F>
+    void forEachStaticSolid(F&& visit) {
+        refreshShapes();
+        solidSet.forEach(visit);
+    }
+    std::size_t staticSolidCount() const { return solidSet.size(); }
+
+    // The first solid a sphere of `radius` (0: a ray) meets moving from `origin` along `direction`
+    // (any length but 0) for at most `distance`; solids that already hold the origin do not count.
+    std::optional<CastHit> sphereCast(const glm::vec3& origin, const glm::vec3& direction, float radius, float distance);
+    std::optional<CastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float distance) {
+        return sphereCast(origin, direction, 0.0f, distance);
+    }
+
+    CharacterSpace& characters() { return characterSpace; }
+    // The deepest overlap, in metres, of a character with a solid or another character after any
+    // settle since the last reset (a scene load).
+    float maxPenetration() const { return characterSpace.maxPenetration(); }
+    void resetMaxPenetration() { characterSpace.resetMaxPenetration(); }
 
 private:
     friend class Collider;
@@ -123,6 +155,7 @@ private:
 
     void rehold(std::uint32_t handle, Rigidbody* holder);
     void setHolder(std::uint32_t handle, Rigidbody* holder);
+    void syncSolid(std::uint32_t handle);
     void watchObject(std::uint32_t handle);
     void unwatchObject(std::uint32_t handle);
     void refreshShapes();
@@ -145,6 +178,8 @@ private:
     static inline PhysicsWorld* active = nullptr;
 
     SpatialGrid grid;
+    SolidSet solidSet;
+    CharacterSpace characterSpace;
     std::vector<Entry> slots;
     std::vector<std::uint32_t> freeSlots;
     std::vector<std::uint32_t> live;

@@ -123,6 +123,7 @@ void Runtime::frame(float seconds) {
     runUpdates();
     calls.runDue(Time::time());
     routineRunner.resumeDue();
+    if (settleStep) settleStep();
     runLateUpdates();
     if (renderStep) renderStep();
     if (scene) scene->destroyDue(Time::time());

@@ -67,6 +67,9 @@ public:
 
     void setPhysicsStep(std::function<void()> step) { physicsStep = std::move(step); }
     void setNavigationStep(std::function<void()> step) { navigationStep = std::move(step); }
+    // Runs after the updates, the scheduled calls and the routines, before the late updates (the
+    // physics world settles what they moved there).
+    void setSettleStep(std::function<void()> step) { settleStep = std::move(step); }
     void setRenderStep(std::function<void()> step) { renderStep = std::move(step); }
     // Runs at the end of every frame and at scene loads (the store commits there).
     void setCommitStep(std::function<void()> step) { commitStep = std::move(step); }
@@ -86,6 +89,7 @@ private:
     RoutineRunner routineRunner;
     std::function<void()> physicsStep;
     std::function<void()> navigationStep;
+    std::function<void()> settleStep;
     std::function<void()> renderStep;
     std::function<void()> commitStep;
 };

@@ -27,6 +27,7 @@ RunningLevel::RunningLevel(int level) {
         if (!errors.empty()) throw SceneLoadError(errors.front().format());
     });
     runtime->setPhysicsStep([this] { physics.step(); });
+    runtime->setSettleStep([this] { physics.settle(); });
     runtime->loadScene("Gameplay");
     runtime->frame(step);
     runtime->frame(step);

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/graphics/RenderSettings.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
@@ -137,6 +138,11 @@ Value ambientMode(ScriptContext&, const Args&) {
 
 Value qualityLevel(ScriptContext&, const Args&) { return Value(QualitySettings::level()); }
 
+Value maxPenetration(ScriptContext&, const Args&) {
+    const PhysicsWorld* world = PhysicsWorld::current();
+    return Value(world ? world->maxPenetration() : 0.0f);
+}
+
 Value focusPath(ScriptContext&, const Args&) {
     const GameObject* focused = FocusNavigator::focused();
     return Value(focused ? focused->path() : std::string("absent"));
@@ -167,6 +173,7 @@ const std::vector<SubjectSpec>& table() {
         {"RenderSettings.ambientMode", {}, ambientMode, {}},
         {"Quality.level", {}, qualityLevel, {}},
         {"focus.path", {}, focusPath, {}},
+        {"physics.maxPenetration", {}, maxPenetration, {}},
     };
     return subjects;
 }

@@ -36,6 +36,7 @@ protected:
         TriggerLog::journal.clear();
         world = std::make_unique<PhysicsWorld>();
         runtime->setPhysicsStep([this] { world->step(); });
+        runtime->setSettleStep([this] { world->settle(); });
     }
     void TearDown() override {
         RuntimeFixture::TearDown();

@@ -52,7 +52,21 @@ INSTANTIATE_TEST_SUITE_P(
                 WorldShape::box({1.05f, 0, 0}, yawed(45), unitHalf), true},
         // Their bounds overlap, but an edge-on gap separates the turned boxes.
         Overlap{"TurnedBoxesApartOnTheDiagonal", WorldShape::box({0, 0, 0}, yawed(45), unitHalf),
-                WorldShape::box({0.75f, 0, 0.75f}, yawed(45), unitHalf), false}),
+                WorldShape::box({0.75f, 0, 0.75f}, yawed(45), unitHalf), false},
+        // An upright capsule from y = -1 to 1 around its segment, 0.5 thick.
+        Overlap{"SphereBesideCapsuleSegment", WorldShape::capsule({0, 0, 0}, unturned, 0.5f, 1),
+                WorldShape::sphere({0.9f, 0.8f, 0}, 0.45f), true},
+        Overlap{"SphereAboveCapsuleEnd", WorldShape::capsule({0, 0, 0}, unturned, 0.5f, 1),
+                WorldShape::sphere({0.5f, 1.9f, 0}, 0.3f), false},
+        Overlap{"CrossedCapsules", WorldShape::capsule({0, 0, 0}, unturned, 0.2f, 1),
+                WorldShape::capsule({0, 0, 0.35f}, glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)), 0.2f, 1),
+                true},
+        Overlap{"ParallelCapsulesApart", WorldShape::capsule({0, 0, 0}, unturned, 0.2f, 1),
+                WorldShape::capsule({0.45f, 0.5f, 0}, unturned, 0.2f, 1), false},
+        Overlap{"CapsuleEndIntoBoxFace", WorldShape::capsule({0, 1.6f, 0}, unturned, 0.2f, 1),
+                WorldShape::box({0, 0, 0}, unturned, unitHalf), true},
+        Overlap{"CapsulePastBoxCorner", WorldShape::capsule({0.75f, 0, 0.75f}, unturned, 0.3f, 1),
+                WorldShape::box({0, 0, 0}, unturned, unitHalf), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WorldShapeTest, BoundsOfATurnedBoxEncloseItsCorners) {

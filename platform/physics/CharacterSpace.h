@@ -1,0 +1,80 @@
+#pragma once
+// CharacterSpace: the physics world's characters (CharacterBody) and the rules of their movement.
+// slide() carries a capsule from one place towards another in steps of at most half its radius, so
+// that nothing is passed through however fast it goes or however long the frame, and after each
+// step pushes it out of the solids and the other characters it entered, which leaves it sliding
+// along them; past the play area's edge its outward movement fades over `edgeSoftness` metres.
+//
+// settle() then looks at every character whose object moved since the last settle: one that stands
+// in a solid or beyond the soft edge (teleported, or placed by the scene) is pushed out to the
+// nearest free point — with one log line the first time, when the scene put it there — and two that
+// overlap move apart, each by half. Last it measures what still overlaps, for maxPenetration().
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/physics/CharacterCapsule.h"
+#include "platform/physics/SolidSet.h"
+#include "platform/physics/SpatialGrid.h"
+
+namespace fen {
+
+class CharacterBody;
+class Transform;
+
+class CharacterSpace {
+public:
+    static constexpr float edgeSoftness = 3.0f;
+
+    CharacterSpace(const SolidSet& solids, float cellSize) : solids(solids), grid(cellSize) {}
+
+    void add(CharacterBody& body);
+    void remove(CharacterBody& body);
+    // The world goes: every character is let go, as if it had left.
+    void releaseAll();
+    std::size_t size() const { return live.size(); }
+
+    glm::vec3 slide(const CharacterBody& body, const glm::vec3& from, const glm::vec3& to) const;
+    void settle();
+
+    // The deepest overlap of a character with a solid or another character after a settle, since
+    // the last reset.
+    float maxPenetration() const { return deepest; }
+    void resetMaxPenetration() { deepest = 0.0f; }
+
+private:
+    struct Entry {
+        CharacterBody* body = nullptr;
+        Transform* transform = nullptr;
+        std::uint32_t version = 0;
+        bool placed = false;
+        std::uint32_t liveIndex = 0;
+        CellRange cells;
+    };
+
+    CharacterCapsule capsuleAt(const Entry& e, const glm::vec2& at, float y) const;
+    glm::vec2 pushOut(std::uint32_t self, glm::vec2 at, float y, bool andCharacters, bool* clear = nullptr) const;
+    bool inSolid(const CharacterCapsule& c) const;
+    glm::vec2 nearestFree(std::uint32_t self, const glm::vec2& from, float y) const;
+    void settleOne(std::uint32_t index);
+    void separate(std::uint32_t index);
+    void place(std::uint32_t index, const glm::vec2& at);
+    float overlapOf(std::uint32_t index) const;
+    void logPlacement(const Entry& e, const glm::vec2& from, const glm::vec2& to) const;
+    template <class F>
+    void forEachCharacterNear(const Bounds& bounds, std::uint32_t self, F&& visit) const;
+
+    const SolidSet& solids;
+    SpatialGrid grid;
+    std::vector<Entry> slots;
+    std::vector<std::uint32_t> freeSlots;
+    std::vector<std::uint32_t> live;
+    std::vector<std::uint32_t> work;
+    mutable std::vector<std::uint32_t> nearby;
+    float deepest = 0.0f;
+};
+
+}  // namespace fen
