@@ -2,27 +2,52 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/nav/DetourSteering.h"
+#include "platform/nav/NavWorld.h"
 #include "platform/nav/StraightSteering.h"
 #include "platform/physics/CharacterBody.h"
 #include "platform/physics/Ground.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 
 namespace fen {
 
 namespace {
 
-const std::shared_ptr<const Steering>& straightLine() {
-    static const std::shared_ptr<const Steering> shared = std::make_shared<StraightSteering>();
+StraightSteering& straightLine() {
+    static StraightSteering shared;
     return shared;
 }
 
-const Steering& steeringOr(const std::shared_ptr<const Steering>& chosen) { return chosen ? *chosen : *straightLine(); }
+std::string placeText(const glm::vec3& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(p.x), static_cast<double>(p.z));
+    return text;
+}
 
 }  // namespace
+
+Steering& NavAgent::way() {
+    if (chosen) return *chosen;
+    const std::shared_ptr<const NavMesh>& mesh = NavWorld::mesh();
+    if (!mesh) {
+        onMesh = nullptr;
+        return straightLine();
+    }
+    if (!onMesh || onMesh->mesh() != mesh.get()) onMesh = std::make_shared<DetourSteering>(mesh);
+    return *onMesh;
+}
+
+const Steering& NavAgent::currentWay() const {
+    if (chosen) return *chosen;
+    if (onMesh) return *onMesh;
+    return straightLine();
+}
 
 void NavAgent::SetDestination(const glm::vec3& target) {
     goal = target;
@@ -30,10 +55,21 @@ void NavAgent::SetDestination(const glm::vec3& target) {
 }
 
 float NavAgent::remainingDistance() const {
-    return goalSet ? steeringOr(steering).remainingDistance(transform().position(), goal) : 0.0f;
+    return goalSet ? currentWay().remainingDistance(transform().position(), goal) : 0.0f;
 }
 
-void NavAgent::setSteering(std::shared_ptr<const Steering> strategy) { steering = std::move(strategy); }
+std::optional<float> NavAgent::pathLength() const {
+    if (!goalSet || isStopped || !isLive()) return std::nullopt;
+    return currentWay().pathLength(transform().position(), goal);
+}
+
+glm::vec3 NavAgent::wayEnd() const {
+    if (!chosen && onMesh)
+        if (std::optional<glm::vec3> end = onMesh->pathEnd()) return *end;
+    return goal;
+}
+
+void NavAgent::setSteering(std::shared_ptr<Steering> strategy) { chosen = std::move(strategy); }
 
 void NavAgent::awake() { character = gameObject().getComponent<CharacterBody>(); }
 
@@ -45,9 +81,10 @@ void NavAgent::update() {
         currentSpeed = 0.0f;
         return;
     }
-    const Steering& way = steeringOr(steering);
+    Steering& way = this->way();
     Transform& t = transform();
     glm::vec3 position = t.position();
+    standAt(way.follow(position, goal), position);
     float left = way.remainingDistance(position, goal) - stoppingDistance;
     glm::vec3 waypoint = way.nextWaypoint(position, goal);
     glm::vec3 flat(waypoint.x - position.x, 0.0f, waypoint.z - position.z);
@@ -63,11 +100,21 @@ void NavAgent::update() {
     currentSpeed = currentSpeed < wanted ? std::min(wanted, currentSpeed + std::max(acceleration, 0.0f) * dt) : wanted;
     float stride = std::min({currentSpeed * dt, left, toWaypoint});
     glm::vec3 start = position;
-    position += heading * stride;
+    position = way.constrain(position, position + heading * stride);
     if (CharacterBody* capsule = character.get()) position = capsule->slide(start, position);
     position.y = Ground::heightAt(position.x, position.z);
     t.setPosition(position);
     turnTowards(heading, dt);
+}
+
+void NavAgent::standAt(const glm::vec3& standing, glm::vec3& position) {
+    float off = std::hypot(standing.x - position.x, standing.z - position.z);
+    if (!(off > 0.0f)) return;
+    if (off > DetourSteering::strayDistance)
+        Log::warning("NavAgent on " + gameObject().path() + " stood off the navigation mesh at " + placeText(position) +
+                     "; set down at " + placeText(standing));
+    position = glm::vec3(standing.x, Ground::heightAt(standing.x, standing.z), standing.z);
+    transform().setPosition(position);
 }
 
 void NavAgent::turnTowards(const glm::vec3& direction, float dt) {
