@@ -8,6 +8,7 @@
 #include "game/gameplay/PlayerHandlerScript.h"
 #include "platform/animal/AnimalController.h"
 #include "platform/input/OnScreenJoystick.h"
+#include "platform/nav/NavWorld.h"
 #include "platform/runtime/Time.h"
 
 namespace fen {
@@ -39,6 +40,8 @@ constexpr double stuckSeconds = 3.0;
 constexpr float progressStep = 0.5f;
 constexpr double detourSeconds = 0.7;
 constexpr float farEnoughToBeStuck = 2.0f;
+// The corner of the planned way the animal heads for is the first at least this far ahead.
+constexpr float cornerReached = 0.75f;
 
 bool shown(const Ref<GameObject>& object) { return PlayScreen::isShown(object.get()); }
 
@@ -118,7 +121,7 @@ Autoplayer::Heading Autoplayer::approach(GameplayHandlerScript& game, GameObject
     glm::vec3 here = player.transform().position();
     glm::vec3 to = flat(goal.position - here);
     float distance = glm::length(to);
-    Heading straight{to, std::clamp(distance / easeRadius, slowest, 1.0f)};
+    Heading straight{wayTowards(here, goal.position, to), std::clamp(distance / easeRadius, slowest, 1.0f)};
     if (goal.kind == FieldView::Kind::Prey) {
         bite(game, distance, now);
         if (retreating(*goal.object, distance, now)) return {-to, 1.0f};
@@ -126,6 +129,16 @@ Autoplayer::Heading Autoplayer::approach(GameplayHandlerScript& game, GameObject
     }
     if (goal.position.y - here.y > raisedGoal && distance < jumpReach) tapEvery("Jump", 0, jumpInterval, now);
     if (detouring(goal, distance, now)) return {glm::vec3(to.z, 0.0f, -to.x), 1.0f};
+    return straight;
+}
+
+glm::vec3 Autoplayer::wayTowards(const glm::vec3& here, const glm::vec3& goal, const glm::vec3& straight) {
+    NavMesh::Path way = NavWorld::findPath(here, goal);
+    for (const glm::vec3& corner : way.corners) {
+        glm::vec3 ahead = flat(corner - here);
+        if (glm::length(ahead) >= cornerReached) return ahead;
+    }
+    // At the end of the way (or with no mesh), the goal itself: it may stand off the mesh.
     return straight;
 }
 

@@ -3,7 +3,7 @@
 // the frame runs, it looks at the screen — the dialogs, the black screen of a cut, the play buttons,
 // what the player's animal carries — and at the level through FieldView, then confirms an open
 // introduction or objective dialog, taps the pick button when it shows, or steers the animal with
-// the on-screen stick towards the goal, running, jumping up to raised goals, biting prey in reach
+// the on-screen stick towards the goal along the way the level's navigation mesh plans, running, jumping up to raised goals, biting prey in reach
 // and using the skills whose buttons are uncovered. It never moves an object and never calls the
 // game's operations other than through buttons; it is done once the completion or failure dialog
 // opens.
@@ -43,6 +43,8 @@ private:
     void play(GameplayHandlerScript& game, GameObject& player, const FieldView::Goal& goal, double now);
     // The way to go, with the bites, skills and jumps that the goal asks for on the way.
     Heading approach(GameplayHandlerScript& game, GameObject& player, const FieldView::Goal& goal, double now);
+    // The direction of the next corner of the planned way to `goal`, `straight` without a way.
+    static glm::vec3 wayTowards(const glm::vec3& here, const glm::vec3& goal, const glm::vec3& straight);
     void bite(GameplayHandlerScript& game, float distance, double now);
     // Backs off for a moment when a fight stalls, so the next contact is a fresh one.
     bool retreating(GameObject& prey, float distance, double now);

@@ -1,6 +1,7 @@
 #pragma once
 // AIScript: the rival's route. While the level runs it turns its animal towards route point `index`
-// and moves on to the next point within 3 of it; passing the last point ends the level's running
+// (towards the next corner of its way there over the level's navigation mesh) and moves on to the
+// next point within 3 of it (or of the reachable point nearest to it); passing the last point ends the level's running
 // state. Forward motion comes from a BrenvikInput with alwaysForward on the same object.
 
 #include <vector>

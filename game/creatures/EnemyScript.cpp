@@ -175,7 +175,8 @@ void EnemyScript::UpdateMovement() {
             glm::vec3 point = pointPosition();
             goTo(point);
             setBool(moving, true);
-            DisPoint = glm::distance(own, point);
+            // A point out of reach (in a rock, on an island) counts as reached at the nearest reachable one.
+            DisPoint = glm::distance(own, agent->wayEnd());
             headFor(point);
         }
         if (DisPoint < pointReached) pickPoint();

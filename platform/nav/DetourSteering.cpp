@@ -133,8 +133,8 @@ std::optional<float> DetourSteering::pathLength(const glm::vec3& position, const
     return sum;
 }
 
-std::optional<glm::vec3> DetourSteering::pathEnd() const {
-    if (!hasWay) return std::nullopt;
+std::optional<glm::vec3> DetourSteering::pathEnd(const glm::vec3& destination) const {
+    if (!hasWay || destination != followedGoal) return std::nullopt;
     return vec(corridor->getTarget());
 }
 

@@ -35,8 +35,9 @@ public:
     std::optional<float> pathLength(const glm::vec3& position, const glm::vec3& destination) const override;
 
     const NavMesh* mesh() const { return navMesh.get(); }
-    // The end of the way: the destination's reachable point; none without a way.
-    std::optional<glm::vec3> pathEnd() const;
+    // The end of the way to `destination`: its reachable point; none without a way, or while the way
+    // still leads to an earlier destination.
+    std::optional<glm::vec3> pathEnd(const glm::vec3& destination) const;
 
 private:
     static constexpr int maxCorners = 8;

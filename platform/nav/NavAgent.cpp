@@ -65,7 +65,7 @@ std::optional<float> NavAgent::pathLength() const {
 
 glm::vec3 NavAgent::wayEnd() const {
     if (!chosen && onMesh)
-        if (std::optional<glm::vec3> end = onMesh->pathEnd()) return *end;
+        if (std::optional<glm::vec3> end = onMesh->pathEnd(goal)) return *end;
     return goal;
 }
 

@@ -39,7 +39,8 @@ public:
     // The length of the way the agent is walking: none without a destination, while it is stopped
     // or disabled, or when no way leads there.
     std::optional<float> pathLength() const;
-    // Where the agent's way ends: the destination, or the reachable point nearest to it on the mesh.
+    // Where the agent's way ends: the reachable point nearest to the destination once the way to it
+    // is planned, else the destination itself.
     glm::vec3 wayEnd() const;
 
     // Replaces the level's way finding for this agent (nullptr gives it back).

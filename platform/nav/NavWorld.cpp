@@ -34,6 +34,11 @@ const std::shared_ptr<const NavMesh>& NavWorld::mesh() {
     return built;
 }
 
+NavMesh::Path NavWorld::findPath(const glm::vec3& from, const glm::vec3& to) {
+    const std::shared_ptr<const NavMesh>& current = mesh();
+    return current ? current->findPath(from, to) : NavMesh::Path{};
+}
+
 void NavWorld::rebuild() {
     builtChanges = changes;
     builtGround = Ground::version();

@@ -14,11 +14,10 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/nav/NavMesh.h"
 #include "platform/nav/NavObstacle.h"
 
 namespace fen {
-
-class NavMesh;
 
 class NavWorld {
 public:
@@ -32,6 +31,8 @@ public:
     // The mesh for the current walk area, ground and obstacles; nullptr without a walk area or when
     // the build failed (said once in the log).
     static const std::shared_ptr<const NavMesh>& mesh();
+    // The way between two points on the current mesh (NavMesh::findPath); no corners without a mesh.
+    static NavMesh::Path findPath(const glm::vec3& from, const glm::vec3& to);
     // The milliseconds the last build took.
     static double lastBuildMilliseconds() { return buildMilliseconds; }
 

@@ -1,5 +1,6 @@
 #include "app/console/expressions/Subjects.h"
 
+#include <optional>
 #include <string>
 
 #include "app/console/ScriptContext.h"
@@ -9,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/graphics/RenderSettings.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/runtime/Clock.h"
@@ -74,6 +76,17 @@ const AudioSource& audioSource(const Value& v) {
     return *source;
 }
 
+// nav.pathLength takes the navigation agent or the object that has one.
+const NavAgent& navAgent(const Value& v) {
+    Object* object = v.asObject();
+    if (auto* agent = dynamic_cast<NavAgent*>(object)) return *agent;
+    auto* gameObject = dynamic_cast<GameObject*>(object);
+    if (auto* component = dynamic_cast<Component*>(object)) gameObject = &component->gameObject();
+    NavAgent* agent = gameObject ? gameObject->getComponent<NavAgent>() : nullptr;
+    if (!agent) throw ScriptError("nav.pathLength takes a navigation agent, not " + ValueText::describe(v));
+    return *agent;
+}
+
 const std::string& text(const Value& v, const char* subject) {
     if (!v.isString()) throw ScriptError(std::string(subject) + " takes a string, not " + v.kindName());
     return v.asString();
@@ -127,6 +140,11 @@ Value adsCount(ScriptContext& c, const Args& a) { return adCount(c, a[0].asStrin
 Value linksCount(ScriptContext& c, const Args&) { return count(c.host().links().count()); }
 Value soundCount(ScriptContext&, const Args& a) { return count(audioSource(a[0]).playCount()); }
 
+Value pathLength(ScriptContext&, const Args& a) {
+    std::optional<float> length = navAgent(a[0]).pathLength();
+    return length ? Value(*length) : Value(std::string("absent"));
+}
+
 Value skybox(ScriptContext&, const Args&) {
     Material* sky = RenderSettings::skybox();
     return sky ? Value(sky->name) : Value();
@@ -169,6 +187,7 @@ const std::vector<SubjectSpec>& table() {
         {"ads.count", {Word}, adsCount, {}},
         {"links.count", {}, linksCount, {}},
         {"sound.count", {Any}, soundCount, {}},
+        {"nav.pathLength", {Any}, pathLength, {}},
         {"RenderSettings.skybox", {}, skybox, {}},
         {"RenderSettings.ambientMode", {}, ambientMode, {}},
         {"Quality.level", {}, qualityLevel, {}},
