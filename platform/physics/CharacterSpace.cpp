@@ -38,10 +38,15 @@ glm::vec2 throughSoftEdge(const glm::vec2& at, glm::vec2 step) {
     return step;
 }
 
-glm::vec2 withinBand(const glm::vec2& at, float band) {
+glm::vec2 intoPlayArea(const glm::vec2& at) {
     const auto& area = Ground::area();
-    if (!area) return at;
-    return glm::clamp(at, area->min - glm::vec2(band), area->max + glm::vec2(band));
+    return area ? glm::clamp(at, area->min, area->max) : at;
+}
+
+glm::vec2 facing(const Transform& t) {
+    glm::vec3 f = t.forward();
+    glm::vec2 flat(f.x, f.z);
+    return glm::length(flat) > 1e-6f ? flat : glm::vec2(0.0f, 1.0f);
 }
 
 }  // namespace
@@ -145,8 +150,7 @@ glm::vec3 CharacterSpace::slide(const CharacterBody& body, const glm::vec3& from
     glm::vec2 step = way / static_cast<float>(steps);
     for (std::size_t i = 1; i <= steps; ++i) {
         float y = glm::mix(from.y, to.y, static_cast<float>(i) / static_cast<float>(steps));
-        at = withinBand(at + throughSoftEdge(at, step), edgeSoftness);
-        at = pushOut(self, at, y, true);
+        at = pushOut(self, at + throughSoftEdge(at, step), y, true);
     }
     return {at.x, to.y, at.y};
 }
@@ -177,7 +181,7 @@ glm::vec2 CharacterSpace::nearestFree(std::uint32_t self, const glm::vec2& from,
     for (int ring = 1; ring <= rings; ++ring)
         for (int k = 0; k < around; ++k) {
             float a = 6.2831853f * static_cast<float>(k) / around;
-            glm::vec2 spot = withinBand(from + ringStep * static_cast<float>(ring) * glm::vec2(std::cos(a), std::sin(a)), 0.0f);
+            glm::vec2 spot = intoPlayArea(from + ringStep * static_cast<float>(ring) * glm::vec2(std::cos(a), std::sin(a)));
             if (!inSolid(capsuleAt(me, spot, y))) return spot;
         }
     return from;
@@ -187,8 +191,9 @@ void CharacterSpace::settleOne(std::uint32_t index) {
     Entry& e = slots[index];
     glm::vec3 p = e.transform->position();
     glm::vec2 start(p.x, p.z);
-    // The scene's own placement keeps inside the play area; later ones may stand in the soft band.
-    glm::vec2 at = withinBand(start, e.placed ? edgeSoftness : 0.0f);
+    // The scene's own placement keeps inside the play area; a later teleport may go anywhere (the
+    // soft edge then lets the character walk back in, never further out).
+    glm::vec2 at = e.placed ? start : intoPlayArea(start);
     bool clear = false;
     at = pushOut(index, at, p.y, false, &clear);
     if (!clear && inSolid(capsuleAt(e, at, p.y))) at = nearestFree(index, at, p.y);
@@ -205,6 +210,8 @@ void CharacterSpace::separate(std::uint32_t index) {
     std::vector<std::pair<std::uint32_t, CharacterCapsule::Push>> pushes;
     forEachCharacterNear(grown(c.bounds(), binMargin), index, [&](std::uint32_t other, const CharacterCapsule& o) {
         CharacterCapsule::Push push = c.pushOutOf(o);
+        // Put right onto another, the one that came steps back the way it faces.
+        if (glm::length(c.at - o.at) < 1e-4f) push.direction = -glm::normalize(facing(*me.transform));
         if (push.depth > 0.0f) pushes.emplace_back(other, push);
     });
     for (const auto& [other, push] : pushes) {

@@ -6,9 +6,10 @@
 // along them; past the play area's edge its outward movement fades over `edgeSoftness` metres.
 //
 // settle() then looks at every character whose object moved since the last settle: one that stands
-// in a solid or beyond the soft edge (teleported, or placed by the scene) is pushed out to the
-// nearest free point — with one log line the first time, when the scene put it there — and two that
-// overlap move apart, each by half. Last it measures what still overlaps, for maxPenetration().
+// in a solid (teleported, or placed by the scene) is pushed out to the nearest free point, and one
+// the scene first puts off the play area is brought to its edge — with one log line, that first
+// time — and two that overlap move apart, each by half (one put right onto another steps back the
+// way it faces). Last it measures what still overlaps, for maxPenetration().
 
 #include <cstdint>
 #include <string>
