@@ -16,8 +16,6 @@ namespace fen {
 
 class WindowRunner {
 public:
-    static constexpr float longestFrame = 0.1f;
-
     // Whether a window can be opened here (the play command falls back to headless otherwise).
     static bool displayAvailable();
     // Returns the process exit status.

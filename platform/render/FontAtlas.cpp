@@ -3,11 +3,17 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <string>
+
+#include "platform/runtime/CacheFile.h"
 
 namespace fen {
 
 namespace {
+
+constexpr const char* cacheName = "glyphs.bin";
 
 // DejaVu covers what the game writes; anything else shows as the replacement mark.
 Uint32 drawable(TTF_Font* font, char32_t c) {
@@ -15,47 +21,160 @@ Uint32 drawable(TTF_Font* font, char32_t c) {
     return 0xFFFD;
 }
 
+class Writer {
+public:
+    template <class T>
+    void put(T value) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
+        out.insert(out.end(), bytes, bytes + sizeof(T));
+    }
+    void put(const std::vector<std::uint8_t>& bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
+    std::vector<std::uint8_t> out;
+};
+
+// Reads the cached atlas; every read is checked against what is left, so a damaged payload ends
+// the reading instead of running past it.
+class Reader {
+public:
+    explicit Reader(const std::vector<std::uint8_t>& in) : in(in) {}
+    template <class T>
+    bool get(T& value) {
+        if (in.size() - at < sizeof(T)) return false;
+        std::memcpy(&value, in.data() + at, sizeof(T));
+        at += sizeof(T);
+        return true;
+    }
+    bool get(std::vector<std::uint8_t>& bytes, std::size_t count) {
+        if (in.size() - at < count) return false;
+        bytes.assign(in.begin() + static_cast<std::ptrdiff_t>(at), in.begin() + static_cast<std::ptrdiff_t>(at + count));
+        at += count;
+        return true;
+    }
+    bool atEnd() const { return at == in.size(); }
+
+private:
+    const std::vector<std::uint8_t>& in;
+    std::size_t at = 0;
+};
+
 }  // namespace
 
 FontAtlas::FontAtlas(std::filesystem::path fontFile, bool withTextures) : file(std::move(fontFile)), textures(withTextures) {
     if (!std::filesystem::exists(file)) throw std::runtime_error("font not found: " + file.string());
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+    if (textures) loadCache();
 }
 
 FontAtlas::~FontAtlas() {
+    if (changed && textures) storeCache();
     for (auto& [px, s] : sizes) {
         for (auto& page : s.pages) glDeleteTextures(1, &page.texture);
-        TTF_CloseFont(s.font);
+        if (s.font) TTF_CloseFont(s.font);
     }
     TTF_Quit();
 }
 
-FontAtlas::Size& FontAtlas::size(int pixelSize) {
-    pixelSize = std::clamp(pixelSize, 4, 400);
-    auto it = sizes.find(pixelSize);
-    if (it != sizes.end()) return it->second;
-    Size s;
-    s.font = TTF_OpenFont(file.c_str(), pixelSize);
+// The font file's name, length and time: another or a changed font renders afresh.
+std::string FontAtlas::cacheKey() const {
+    std::error_code error;
+    auto length = std::filesystem::file_size(file, error);
+    auto time = std::filesystem::last_write_time(file, error);
+    return "glyphs " + std::filesystem::absolute(file, error).string() + " " + std::to_string(length) + " " +
+           std::to_string(time.time_since_epoch().count()) + " page " + std::to_string(pageSize);
+}
+
+void FontAtlas::loadCache() {
+    auto payload = CacheFile::load(cacheName, cacheKey());
+    if (!payload) return;
+    Reader in(*payload);
+    std::map<int, Size> read;
+    std::uint32_t sizeCount = 0;
+    if (!in.get(sizeCount)) return;
+    for (std::uint32_t i = 0; i < sizeCount; ++i) {
+        std::int32_t px = 0;
+        std::uint32_t advanceCount = 0, glyphCount = 0;
+        Size s;
+        if (!in.get(px) || px < 4 || px > 400 || read.contains(px) || !in.get(s.lineSkip) || !in.get(advanceCount)) return;
+        for (std::uint32_t a = 0; a < advanceCount; ++a) {
+            std::uint32_t c = 0;
+            float step = 0.0f;
+            if (!in.get(c) || !in.get(step)) return;
+            s.advances[c] = step;
+        }
+        if (!in.get(glyphCount)) return;
+        for (std::uint32_t g = 0; g < glyphCount; ++g) {
+            std::uint32_t c = 0;
+            std::uint16_t w = 0, h = 0;
+            Coverage coverage;
+            if (!in.get(c) || !in.get(w) || !in.get(h) || w == 0 || h == 0 || w > pageSize || h > pageSize) return;
+            coverage.width = w;
+            coverage.height = h;
+            if (!in.get(coverage.pixels, static_cast<std::size_t>(w) * h)) return;
+            s.coverage[c] = std::move(coverage);
+        }
+        read.emplace(px, std::move(s));
+    }
+    if (in.atEnd()) sizes = std::move(read);
+}
+
+void FontAtlas::storeCache() const {
+    Writer out;
+    out.put(static_cast<std::uint32_t>(sizes.size()));
+    for (const auto& [px, s] : sizes) {
+        out.put(static_cast<std::int32_t>(px));
+        out.put(s.lineSkip);
+        out.put(static_cast<std::uint32_t>(s.advances.size()));
+        for (const auto& [c, step] : s.advances) {
+            out.put(static_cast<std::uint32_t>(c));
+            out.put(step);
+        }
+        out.put(static_cast<std::uint32_t>(s.coverage.size()));
+        for (const auto& [c, coverage] : s.coverage) {
+            out.put(static_cast<std::uint32_t>(c));
+            out.put(static_cast<std::uint16_t>(coverage.width));
+            out.put(static_cast<std::uint16_t>(coverage.height));
+            out.put(coverage.pixels);
+        }
+    }
+    CacheFile::store(cacheName, cacheKey(), out.out);
+}
+
+FontAtlas::Size& FontAtlas::size(int pixelSize) { return sizes[std::clamp(pixelSize, 4, 400)]; }
+
+TTF_Font* FontAtlas::fontOf(Size& s, int pixelSize) {
+    if (s.font) return s.font;
+    s.font = TTF_OpenFont(file.c_str(), std::clamp(pixelSize, 4, 400));
     if (!s.font) throw std::runtime_error(std::string("cannot open the font: ") + TTF_GetError());
-    return sizes.emplace(pixelSize, std::move(s)).first->second;
+    return s.font;
 }
 
 float FontAtlas::advance(char32_t c, int pixelSize) {
     Size& s = size(pixelSize);
     auto it = s.advances.find(c);
     if (it != s.advances.end()) return it->second;
+    TTF_Font* font = fontOf(s, pixelSize);
     int minX = 0, maxX = 0, minY = 0, maxY = 0, step = 0;
-    TTF_GlyphMetrics32(s.font, drawable(s.font, c), &minX, &maxX, &minY, &maxY, &step);
+    TTF_GlyphMetrics32(font, drawable(font, c), &minX, &maxX, &minY, &maxY, &step);
+    changed = true;
     return s.advances.emplace(c, static_cast<float>(step)).first->second;
 }
 
-float FontAtlas::lineHeight(int pixelSize) { return static_cast<float>(TTF_FontLineSkip(size(pixelSize).font)); }
+float FontAtlas::lineHeight(int pixelSize) {
+    Size& s = size(pixelSize);
+    if (s.lineSkip < 0.0f) {
+        s.lineSkip = static_cast<float>(TTF_FontLineSkip(fontOf(s, pixelSize)));
+        changed = true;
+    }
+    return s.lineSkip;
+}
 
 const GlyphImage& FontAtlas::glyph(char32_t c, int pixelSize) {
     Size& s = size(pixelSize);
     auto it = s.glyphs.find(c);
     if (it != s.glyphs.end()) return it->second;
-    return s.glyphs.emplace(c, render(s, c)).first->second;
+    auto kept = s.coverage.find(c);
+    GlyphImage image = kept != s.coverage.end() ? place(s, kept->second) : render(s, pixelSize, c);
+    return s.glyphs.emplace(c, image).first->second;
 }
 
 FontAtlas::Page& FontAtlas::pageFor(Size& s, int w, int h) {
@@ -82,25 +201,35 @@ FontAtlas::Page& FontAtlas::pageFor(Size& s, int w, int h) {
     return s.pages.back();
 }
 
-GlyphImage FontAtlas::render(Size& s, char32_t c) {
-    GlyphImage image;
-    if (!textures || c == ' ' || c == '\n') return image;
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(s.font, drawable(s.font, c), SDL_Color{255, 255, 255, 255});
-    if (!rendered) return image;
+GlyphImage FontAtlas::render(Size& s, int pixelSize, char32_t c) {
+    if (!textures || c == ' ' || c == '\n') return {};
+    TTF_Font* font = fontOf(s, pixelSize);
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, drawable(font, c), SDL_Color{255, 255, 255, 255});
+    if (!rendered) return {};
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
-    if (!surface) return image;
-    int w = std::min(surface->w, pageSize), h = std::min(surface->h, pageSize);
-    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y) {
+    if (!surface) return {};
+    Coverage coverage;
+    coverage.width = std::min(surface->w, pageSize);
+    coverage.height = std::min(surface->h, pageSize);
+    coverage.pixels.resize(static_cast<std::size_t>(coverage.width) * coverage.height);
+    for (int y = 0; y < coverage.height; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-        for (int x = 0; x < w; ++x) coverage[static_cast<std::size_t>(y) * w + x] = row[x * 4 + 3];
+        for (int x = 0; x < coverage.width; ++x) coverage.pixels[static_cast<std::size_t>(y) * coverage.width + x] = row[x * 4 + 3];
     }
     SDL_FreeSurface(surface);
+    if (coverage.pixels.empty()) return {};
+    changed = true;
+    return place(s, s.coverage.emplace(c, std::move(coverage)).first->second);
+}
+
+GlyphImage FontAtlas::place(Size& s, const Coverage& coverage) {
+    int w = coverage.width, h = coverage.height;
     Page& page = pageFor(s, w, h);
     glBindTexture(GL_TEXTURE_2D, page.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, page.x, page.y, w, h, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, page.x, page.y, w, h, GL_RED, GL_UNSIGNED_BYTE, coverage.pixels.data());
+    GlyphImage image;
     image.texture = page.texture;
     image.uvMin = glm::vec2(page.x, page.y) / static_cast<float>(pageSize);
     image.uvMax = glm::vec2(page.x + w, page.y + h) / static_cast<float>(pageSize);

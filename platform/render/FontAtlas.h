@@ -1,7 +1,9 @@
 #pragma once
 // FontAtlas: DejaVu Sans through SDL2_ttf, one font per pixel size, each character rendered once into
 // a texture page of its size and kept (so a changing number re-renders nothing). Pages hold the
-// coverage in their red channel.
+// coverage in their red channel. What was rendered is kept in the cache folder (CacheFile) when the
+// atlas closes, and the next start builds its pages from there: a size opens its font only for a
+// character the cache does not have.
 
 #include <epoxy/gl.h>
 
@@ -28,10 +30,12 @@ struct GlyphImage {
 
 class FontAtlas : public FontMetrics {
 public:
-    // Opens SDL_ttf; the font file is read at the first use of each size. Throws if it is missing.
+    // Opens SDL_ttf and reads the cache; the font file is read at the first use of each size that
+    // needs it. Throws if it is missing.
     explicit FontAtlas(std::filesystem::path fontFile, bool withTextures = true);
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
+    // Stores what was rendered in this run, when anything was.
     ~FontAtlas() override;
 
     float advance(char32_t c, int pixelSize) override;
@@ -45,19 +49,32 @@ private:
         GLuint texture = 0;
         int x = 0, y = 0, rowHeight = 0;
     };
+    // A rendered character's coverage, one byte a pixel, as the cache keeps it.
+    struct Coverage {
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> pixels;
+    };
     struct Size {
         TTF_Font* font = nullptr;
+        float lineSkip = -1.0f;
         std::unordered_map<char32_t, float> advances;
         std::unordered_map<char32_t, GlyphImage> glyphs;
+        std::unordered_map<char32_t, Coverage> coverage;
         std::vector<Page> pages;
     };
 
     Size& size(int pixelSize);
-    GlyphImage render(Size& s, char32_t c);
+    TTF_Font* fontOf(Size& s, int pixelSize);
+    GlyphImage render(Size& s, int pixelSize, char32_t c);
+    GlyphImage place(Size& s, const Coverage& coverage);
     Page& pageFor(Size& s, int w, int h);
+    std::string cacheKey() const;
+    void loadCache();
+    void storeCache() const;
 
     std::filesystem::path file;
     bool textures;
+    bool changed = false;
     std::map<int, Size> sizes;
 };
 

@@ -4,6 +4,43 @@
 
 namespace fen {
 
+namespace {
+
+void readFrom(GLuint fbo) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glReadBuffer(fbo ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+}
+
+std::vector<std::uint8_t> colourOf(GLuint fbo, glm::ivec2 pixels) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(pixels.x) * pixels.y * 4);
+    readFrom(fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, pixels.x, pixels.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // GL's rows run bottom-up; images run top-down.
+    const std::size_t stride = static_cast<std::size_t>(pixels.x) * 4;
+    std::vector<std::uint8_t> row(stride);
+    for (int y = 0; y < pixels.y / 2; ++y) {
+        std::uint8_t* a = rgba.data() + stride * y;
+        std::uint8_t* b = rgba.data() + stride * (pixels.y - 1 - y);
+        std::memcpy(row.data(), a, stride);
+        std::memcpy(a, b, stride);
+        std::memcpy(b, row.data(), stride);
+    }
+    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return rgba;
+}
+
+std::vector<float> depthOf(GLuint fbo, glm::ivec2 pixels) {
+    if (!epoxy_is_desktop_gl()) return {};
+    std::vector<float> depths(static_cast<std::size_t>(pixels.x) * pixels.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, pixels.x, pixels.y, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
+    return depths;
+}
+
+}  // namespace
+
 FrameTarget::~FrameTarget() { release(); }
 
 void FrameTarget::release() {
@@ -41,32 +78,14 @@ void FrameTarget::blitTo(const FrameTarget* to, glm::ivec2 windowSize) const {
     glBindFramebuffer(GL_FRAMEBUFFER, to ? to->fbo : 0);
 }
 
-std::vector<std::uint8_t> FrameTarget::read() const {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(pixels.x) * pixels.y * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, pixels.x, pixels.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    // GL's rows run bottom-up; images run top-down.
-    const std::size_t stride = static_cast<std::size_t>(pixels.x) * 4;
-    std::vector<std::uint8_t> row(stride);
-    for (int y = 0; y < pixels.y / 2; ++y) {
-        std::uint8_t* a = rgba.data() + stride * y;
-        std::uint8_t* b = rgba.data() + stride * (pixels.y - 1 - y);
-        std::memcpy(row.data(), a, stride);
-        std::memcpy(a, b, stride);
-        std::memcpy(b, row.data(), stride);
-    }
-    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-    return rgba;
+void FrameTarget::bindWindow(glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
 }
 
-std::vector<float> FrameTarget::readDepth() const {
-    if (!epoxy_is_desktop_gl()) return {};
-    std::vector<float> depths(static_cast<std::size_t>(pixels.x) * pixels.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, pixels.x, pixels.y, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
-    return depths;
-}
+std::vector<std::uint8_t> FrameTarget::read() const { return colourOf(fbo, pixels); }
+std::vector<float> FrameTarget::readDepth() const { return depthOf(fbo, pixels); }
+std::vector<std::uint8_t> FrameTarget::readWindow(glm::ivec2 size) { return colourOf(0, size); }
+std::vector<float> FrameTarget::readWindowDepth(glm::ivec2 size) { return depthOf(0, size); }
 
 }  // namespace fen

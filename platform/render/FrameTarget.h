@@ -1,7 +1,7 @@
 #pragma once
-// FrameTarget: an off-screen colour + depth buffer of a given size. The window draws each frame into
-// one (the world into a smaller one at low quality), then copies it to the screen; screenshots read
-// the frame back from it, so they never depend on what the swap left behind.
+// FrameTarget: an off-screen colour + depth buffer of a given size. At a low render scale the window
+// draws the world into a smaller one and stretches it over the window; at full scale everything is
+// drawn straight into the window. It also reads the window's own back buffer back.
 
 #include <epoxy/gl.h>
 
@@ -22,6 +22,11 @@ public:
     // (Re)creates the buffers when the size changes; then binds it for drawing.
     void bind(glm::ivec2 size);
     glm::ivec2 size() const { return pixels; }
+    // Binds the window's own buffers for drawing, over the whole of it.
+    static void bindWindow(glm::ivec2 size);
+    // The window's back buffer as RGBA, top row first, and its depths as readDepth() gives them.
+    static std::vector<std::uint8_t> readWindow(glm::ivec2 size);
+    static std::vector<float> readWindowDepth(glm::ivec2 size);
     // Copies (scaling, filtered) onto another target, or the window when `to` is null.
     void blitTo(const FrameTarget* to, glm::ivec2 windowSize) const;
     // The pixels as RGBA, top row first.

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 
 #include <glm/glm.hpp>
+
+#include "platform/runtime/CacheFile.h"
 
 namespace fen {
 
@@ -73,6 +76,18 @@ std::vector<std::uint8_t> TextureLibrary::paint(const std::string& name, int siz
     return pixels;
 }
 
+// Painting takes a few milliseconds a texture, and the first frame wants several: what was painted is
+// kept in the cache folder for the next start.
+std::vector<std::uint8_t> TextureLibrary::paintOrRecall(const std::string& name, int size) {
+    std::string key = "texture " + name + " " + std::to_string(size);
+    std::string file = "texture-" + std::to_string(std::hash<std::string>{}(key)) + ".rgba";
+    const std::size_t length = static_cast<std::size_t>(size) * size * 4;
+    if (auto kept = CacheFile::load(file, key); kept && kept->size() == length) return std::move(*kept);
+    std::vector<std::uint8_t> pixels = paint(name, size);
+    CacheFile::store(file, key, pixels);
+    return pixels;
+}
+
 TextureLibrary::~TextureLibrary() {
     for (auto& [name, id] : textures) glDeleteTextures(1, &id);
 }
@@ -81,7 +96,7 @@ GLuint TextureLibrary::get(const std::string& name) {
     auto it = textures.find(name);
     if (it != textures.end()) return it->second;
     const int size = 128;
-    std::vector<std::uint8_t> pixels = paint(name, size);
+    std::vector<std::uint8_t> pixels = paintOrRecall(name, size);
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);

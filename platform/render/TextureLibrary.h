@@ -1,6 +1,7 @@
 #pragma once
 // TextureLibrary: the surface textures materials name ("grass", "water", "rock", "snow", "bark",
-// "fur", "sand", "mud"; any other name a soft noise), painted in code on first use and kept for the run.
+// "fur", "sand", "mud"; any other name a soft noise), painted in code on first use and kept for the run
+// (and in the cache folder for the next one).
 
 #include <epoxy/gl.h>
 
@@ -24,6 +25,8 @@ public:
     static std::vector<std::uint8_t> paint(const std::string& name, int size);
 
 private:
+    static std::vector<std::uint8_t> paintOrRecall(const std::string& name, int size);
+
     std::unordered_map<std::string, GLuint> textures;
 };
 

@@ -68,14 +68,27 @@ bool WindowPresenter::pollEvents(bool takeInput) {
 
 void WindowPresenter::present() {
     glm::ivec2 size = window.drawableSize();
-    Scene* scene = Runtime::exists() ? Runtime::current().activeScene() : nullptr;
-    if (scene) snapshot.collect(*scene);
-    else snapshot = SceneSnapshot();
+    collect();
     std::uint64_t look = lookOf(snapshot, size, static_cast<float>(Time::time()), QualitySettings::level(),
                                 FocusNavigator::ringShown() ? FocusNavigator::focused() : nullptr);
     if (skipStill && drewFrame && !eventsSinceDrawn && look == drawnLook && !overlay.showingFullScreen()) return;
     drawnLook = look;
     eventsSinceDrawn = false;
+    overlay.tick(static_cast<double>(SDL_GetTicks64()) / 1000.0);
+    draw(size);
+    window.swap();
+    drewFrame = true;
+}
+
+void WindowPresenter::collect() {
+    Scene* scene = Runtime::exists() ? Runtime::current().activeScene() : nullptr;
+    if (scene) snapshot.collect(*scene);
+    else snapshot = SceneSnapshot();
+}
+
+// At full render scale the world and the screens are drawn straight into the window's back buffer;
+// a lower scale draws the world into a smaller target first and stretches it over the window.
+void WindowPresenter::draw(glm::ivec2 size) {
     QualityProfile quality = QualityProfile::forLevel(QualitySettings::level());
     float time = static_cast<float>(Time::time());
     camera.frame(snapshot, static_cast<float>(size.x) / static_cast<float>(size.y), input.orbit());
@@ -83,35 +96,43 @@ void WindowPresenter::present() {
         smallWorld.bind(glm::max(glm::ivec2(glm::vec2(size) * quality.renderScale), glm::ivec2(1)));
         world.draw(snapshot, camera, smallWorld.size(), quality, time);
         worldTarget = &smallWorld;
-        frame.bind(size);
-        smallWorld.blitTo(&frame, size);
+        smallWorld.blitTo(nullptr, size);
     } else {
-        frame.bind(size);
+        FrameTarget::bindWindow(size);
         world.draw(snapshot, camera, size, quality, time);
-        worldTarget = &frame;
+        worldTarget = nullptr;
     }
-    frame.bind(size);
+    FrameTarget::bindWindow(size);
     FocusNavigator::setScreenSize(glm::vec2(size));
     input.state().focusRing = FocusNavigator::ringShown() ? FocusNavigator::focused() : nullptr;
     ui.draw(snapshot, size, input.state(), radar);
-    overlay.tick(static_cast<double>(SDL_GetTicks64()) / 1000.0);
     overlay.draw(ui, size);
     ui.batch().flush();
-    frame.blitTo(nullptr, size);
-    window.swap();
-    drewFrame = true;
+    drawnSize = size;
 }
 
-std::vector<float> WindowPresenter::worldDepth(glm::ivec2& size) const {
-    if (!worldTarget) return {};
-    size = worldTarget->size();
-    return worldTarget->readDepth();
+// What the swap showed is gone from the back buffer, so the scene as it stands is drawn there again
+// (the same game time, the same view) and read back without being shown.
+void WindowPresenter::redraw() {
+    collect();
+    draw(window.drawableSize());
 }
 
-std::string WindowPresenter::saveScreenshot(const std::filesystem::path& file) const {
+std::vector<float> WindowPresenter::worldDepth(glm::ivec2& size) {
+    if (!drewFrame) return {};
+    redraw();
+    if (worldTarget) {
+        size = worldTarget->size();
+        return worldTarget->readDepth();
+    }
+    size = drawnSize;
+    return FrameTarget::readWindowDepth(size);
+}
+
+std::string WindowPresenter::saveScreenshot(const std::filesystem::path& file) {
     if (!drewFrame) return "no frame has been drawn yet";
-    glm::ivec2 size = frame.size();
-    return ImageFile::writePng(file, {size.x, size.y, frame.read()});
+    redraw();
+    return ImageFile::writePng(file, {drawnSize.x, drawnSize.y, FrameTarget::readWindow(drawnSize)});
 }
 
 }  // namespace fen

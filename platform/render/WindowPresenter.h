@@ -53,12 +53,15 @@ public:
     // places at the same game time, the same size, no event since) is not drawn again.
     void present();
     void skipStillFrames(bool skip) { skipStill = skip; }
+    // Whether a frame has been drawn and shown since the window opened.
+    bool hasDrawn() const { return drewFrame; }
     bool focused() const { return window.focused(); }
     bool minimised() const { return window.minimised(); }
     int refreshRate() const { return window.refreshRate(); }
     static void waitForEvent(double seconds) { Window::waitForEvent(seconds); }
-    // Writes the last frame drawn as a PNG; an empty string, or what went wrong.
-    std::string saveScreenshot(const std::filesystem::path& file) const;
+    // Writes what the window shows as a PNG (the scene drawn again, unshown, at the last frame's game
+    // time); an empty string, or what went wrong.
+    std::string saveScreenshot(const std::filesystem::path& file);
     // F12 was pressed since the last call.
     bool takeScreenshotRequest() { return input.takeScreenshotRequest(); }
 
@@ -69,14 +72,19 @@ public:
 
     glm::ivec2 frameSize() const { return window.drawableSize(); }
     SDL_Window* windowHandle() const { return window.handle(); }
-    // The depth buffer of the last world drawn (at the 3D resolution, bottom row first) and the view
-    // it was drawn from; the depths are empty where they cannot be read back.
-    std::vector<float> worldDepth(glm::ivec2& size) const;
+    // The depth buffer of the world as the window shows it (drawn again, unshown; at the 3D
+    // resolution, bottom row first) and the view it was drawn from; the depths are empty where they
+    // cannot be read back.
+    std::vector<float> worldDepth(glm::ivec2& size);
     const ViewCamera& worldView() const { return camera; }
     // Meshes drawn in the last frame.
     int meshesDrawn() const { return world.drawnLastFrame(); }
 
 private:
+    void collect();
+    void draw(glm::ivec2 size);
+    void redraw();
+
     Window window;
     FontAtlas fonts;
     WorldRenderer world;
@@ -86,9 +94,10 @@ private:
     GamepadInput pads;
     SceneSnapshot snapshot;
     ViewCamera camera;
-    FrameTarget frame;
     FrameTarget smallWorld;
+    // The world's target when it is not the window itself.
     const FrameTarget* worldTarget = nullptr;
+    glm::ivec2 drawnSize{0};
     RadarSource* radar = nullptr;
     bool drewFrame = false;
     bool skipStill = false;

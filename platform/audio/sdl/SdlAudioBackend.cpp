@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundSynth.h"
+#include "platform/runtime/CacheFile.h"
 #include "platform/runtime/Log.h"
 
 namespace fen {
@@ -47,16 +50,27 @@ SdlAudioBackend::~SdlAudioBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// The synthesiser takes a good part of a second for the longer pieces (the menu theme is wanted at
+// the first frame), so what it made is kept in the cache folder for the next start.
 Mix_Chunk* SdlAudioBackend::synthesise(const AudioClip& clip, Sound& sound) {
-    std::vector<float> mono = SoundSynth::make(clip.synth, clip.length);
-    if (mono.empty()) {
-        Log::warning("The sound clip " + clip.name + " has no sound");
-        return nullptr;
-    }
-    sound.frames.resize(mono.size() * 2);
-    for (std::size_t i = 0; i < mono.size(); ++i) {
-        auto s = static_cast<Sint16>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767.0f));
-        sound.frames[2 * i] = sound.frames[2 * i + 1] = s;
+    std::string key = "sound " + keyOf(clip);
+    std::string name = "sound-" + std::to_string(std::hash<std::string>{}(key)) + ".pcm";
+    if (auto kept = CacheFile::load(name, key); kept && !kept->empty() && kept->size() % (2 * sizeof(Sint16)) == 0) {
+        sound.frames.resize(kept->size() / sizeof(Sint16));
+        std::memcpy(sound.frames.data(), kept->data(), kept->size());
+    } else {
+        std::vector<float> mono = SoundSynth::make(clip.synth, clip.length);
+        if (mono.empty()) {
+            Log::warning("The sound clip " + clip.name + " has no sound");
+            return nullptr;
+        }
+        sound.frames.resize(mono.size() * 2);
+        for (std::size_t i = 0; i < mono.size(); ++i) {
+            auto s = static_cast<Sint16>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767.0f));
+            sound.frames[2 * i] = sound.frames[2 * i + 1] = s;
+        }
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(sound.frames.data());
+        CacheFile::store(name, key, std::vector<std::uint8_t>(bytes, bytes + sound.frames.size() * sizeof(Sint16)));
     }
     return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.frames.data()), static_cast<Uint32>(sound.frames.size() * sizeof(Sint16)));
 }
