@@ -29,33 +29,41 @@ GLuint compile(GLenum kind, bool es, std::string_view body) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(bool es, std::string_view vertexBody, std::string_view fragmentBody) {
-    GLuint vs = compile(GL_VERTEX_SHADER, es, vertexBody);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, es, fragmentBody);
-    program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
+ShaderProgram::ShaderProgram(bool es, std::string_view vertexBody, std::string_view fragmentBody)
+    : es(es), vertexSource(vertexBody), fragmentSource(fragmentBody) {}
+
+void ShaderProgram::link() {
+    GLuint vs = compile(GL_VERTEX_SHADER, es, vertexSource);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, es, fragmentSource);
+    GLuint made = glCreateProgram();
+    glAttachShader(made, vs);
+    glAttachShader(made, fs);
+    glLinkProgram(made);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    glGetProgramiv(made, GL_LINK_STATUS, &ok);
     if (!ok) {
         GLint length = 0;
-        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+        glGetProgramiv(made, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1));
-        glGetProgramInfoLog(program, length, nullptr, log.data());
-        glDeleteProgram(program);
+        glGetProgramInfoLog(made, length, nullptr, log.data());
+        glDeleteProgram(made);
         throw std::runtime_error(std::string("shader program does not link: ") + log.data());
     }
+    program = made;
+    vertexSource.clear();
+    fragmentSource.clear();
 }
 
-ShaderProgram::~ShaderProgram() { glDeleteProgram(program); }
+ShaderProgram::~ShaderProgram() {
+    if (program) glDeleteProgram(program);
+}
 
 GLint ShaderProgram::uniform(const char* name) {
     auto it = locations.find(name);
     if (it != locations.end()) return it->second;
-    GLint location = glGetUniformLocation(program, name);
+    GLint location = glGetUniformLocation(linked(), name);
     locations.emplace(name, location);
     return location;
 }

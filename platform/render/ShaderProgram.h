@@ -1,6 +1,7 @@
 #pragma once
 // ShaderProgram: a linked GL program made from one vertex and one fragment source. The sources are
-// written once for GLSL ES 3.00 and desktop GLSL 3.30; the header line is chosen by the context.
+// written once for GLSL ES 3.00 and desktop GLSL 3.30; the header line is chosen by the context. A
+// program is compiled when it is first used, so a screen pays only for the programs it draws with.
 
 #include <epoxy/gl.h>
 
@@ -14,13 +15,14 @@ namespace fen {
 
 class ShaderProgram {
 public:
-    // Compiles and links; throws std::runtime_error with the driver's log on failure.
+    // Keeps the sources; the first use compiles and links them and throws std::runtime_error with the
+    // driver's log on failure.
     ShaderProgram(bool es, std::string_view vertexBody, std::string_view fragmentBody);
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
     ~ShaderProgram();
 
-    void use() const { glUseProgram(program); }
+    void use() { glUseProgram(linked()); }
     GLint uniform(const char* name);
 
     void set(const char* name, float v) { glUniform1f(uniform(name), v); }
@@ -32,6 +34,14 @@ public:
     void set(const char* name, const glm::mat4* m, int count) { glUniformMatrix4fv(uniform(name), count, GL_FALSE, &m[0][0][0]); }
 
 private:
+    GLuint linked() {
+        if (!program) link();
+        return program;
+    }
+    void link();
+
+    bool es;
+    std::string vertexSource, fragmentSource;
     GLuint program = 0;
     std::unordered_map<std::string, GLint> locations;
 };

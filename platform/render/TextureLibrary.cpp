@@ -58,6 +58,26 @@ glm::vec3 colourAt(const std::string& kind, float u, float v) {
     return glm::vec3(0.8f + 0.35f * n);
 }
 
+// Each level averages the one above it by two by two. Made here rather than by glGenerateMipmap: a
+// software GL compiles a program of its own for that at the first texture, which the first frame waits for.
+void uploadWithMipmaps(std::vector<std::uint8_t> level, int size) {
+    for (int depth = 0;; ++depth) {
+        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        if (size == 1) return;
+        int half = size / 2;
+        std::vector<std::uint8_t> next(static_cast<std::size_t>(half) * half * 4);
+        for (int y = 0; y < half; ++y)
+            for (int x = 0; x < half; ++x)
+                for (int k = 0; k < 4; ++k) {
+                    auto at = [&](int dx, int dy) { return level[(static_cast<std::size_t>(2 * y + dy) * size + 2 * x + dx) * 4 + k]; };
+                    next[(static_cast<std::size_t>(y) * half + x) * 4 + k] =
+                        static_cast<std::uint8_t>((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
+                }
+        level = std::move(next);
+        size = half;
+    }
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> TextureLibrary::paint(const std::string& name, int size) {
@@ -100,8 +120,7 @@ GLuint TextureLibrary::get(const std::string& name) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    uploadWithMipmaps(pixels, size);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
