@@ -27,8 +27,9 @@ void TextTyper::StartTyping() {
     if (!gameObject().activeInHierarchy()) return;
     textComp = gameObject().getComponent<Text>();
     if (!textComp) return;
-    message = textComp->text;
+    if (textComp->text != leftAt || message.empty()) message = textComp->text;
     textComp->text.clear();
+    leftAt.clear();
     startCoroutine(TypeText());
     if (activeSceneName() != "MainMenu") invoke("OkBtnActive", okDelay);
 }
@@ -38,7 +39,7 @@ Routine TextTyper::TypeText() {
     const std::string typed = message;
     for (std::size_t at = 0; at < typed.size();) {
         std::size_t length = std::min(characterLength(static_cast<unsigned char>(typed[at])), typed.size() - at);
-        if (textComp) textComp->text += typed.substr(at, length);
+        if (textComp) leftAt = textComp->text += typed.substr(at, length);
         at += length;
         co_await WaitForSeconds(letterPause);
     }

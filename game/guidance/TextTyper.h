@@ -3,7 +3,8 @@
 // the element holds at that moment is the message; the element is cleared and the message comes
 // back one character at a time, `letterPause` seconds apart (the first at once). Outside the menu
 // scene the dialog's OK control is brought up 2 s after typing starts, so it cannot be dismissed
-// unread. Hiding the object stops the typing where it is.
+// unread. Hiding the object stops the typing where it is; shown again, it types the whole message
+// afresh, unless something else has put a new text in meanwhile (then that is the message).
 
 #include <string>
 
@@ -31,6 +32,11 @@ public:
     void MusicPlay();
 
     static void reflect(Reflection<TextTyper>& r);
+
+private:
+    // The text as the typing last left it: finding it there again, the typer knows it is its own
+    // half-typed message, not a new one.
+    std::string leftAt;
 };
 
 }  // namespace fen

@@ -91,7 +91,12 @@ void UiRenderer::drawElement(GameObject& object, const UiRect& parent, const Con
     if (const auto* dialog = live<ModalDialog>(object)) {
         // A dialog waiting for another to close is neither seen nor pressed.
         if (dialog->waiting()) return;
-        if (dialog == ModalDialog::shown()) shapes.shape(context.layout->toPixels(context.layout->canvasRect()), dialog->backdrop, 0.0f);
+        if (dialog == ModalDialog::shown() && dialog->backdrop.a > 0.0f) {
+            UiRect dimmed = context.layout->toPixels(context.layout->canvasRect());
+            shapes.shape(dimmed, dialog->backdrop, 0.0f);
+            // What the dim covers takes no taps: they stop on it.
+            regions.push_back({dimmed, &object, context.layout->scale()});
+        }
     }
     UiRect rect = parent;
     if (const auto* rt = object.getComponent<RectTransform>()) rect = UiLayout::place(parent, *rt);

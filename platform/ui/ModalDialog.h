@@ -5,7 +5,7 @@
 // stay open, unseen, until it closes. A dialog holding the shown one (a notice inside its panel)
 // stays in sight under it. Only what is drawn waits: the dialogs' objects, their
 // activation and the game's rules are untouched. A `backdrop` with some alpha dims the whole
-// screen behind the shown dialog.
+// screen behind the shown dialog, and what it dims takes no taps.
 
 #include <vector>
 

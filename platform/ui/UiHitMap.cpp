@@ -36,6 +36,7 @@ bool UiHitMap::takesTaps(const GameObject& o) {
 void UiHitMap::build(glm::vec2 screen) {
     laidOut.clear();
     screen = glm::max(screen, glm::vec2(1.0f));
+    window = screen;
     std::vector<Canvas*> order(Canvas::live().begin(), Canvas::live().end());
     std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : order) {
@@ -52,7 +53,11 @@ void UiHitMap::build(glm::vec2 screen) {
 void UiHitMap::place(GameObject& object, const Box& parent, const Frame& frame, bool onScreen) {
     if (!object.activeSelf()) return;
     // A dialog waiting for another to close is neither seen nor pressed.
-    if (const auto* dialog = live<ModalDialog>(object); dialog && dialog->waiting()) return;
+    const auto* dialog = live<ModalDialog>(object);
+    if (dialog && dialog->waiting()) return;
+    // What the shown dialog's dim covers takes no taps: they stop on it.
+    if (dialog && dialog == ModalDialog::shown() && dialog->backdrop.a > 0.0f)
+        laidOut.push_back({&object, {glm::vec2(0.0f), window}, true});
     Box box = parent;
     if (const auto* rect = object.getComponent<RectTransform>()) {
         ScreenZoom::Box placed = ScreenZoom::place({parent.min, parent.max}, *rect);
@@ -88,9 +93,10 @@ bool UiHitMap::reachable(const GameObject& object) const {
     return box && controlAt(box->centre()) == &object;
 }
 
+// The last entry of the object: a dialog's dim comes before its own rectangle.
 const UiHitMap::Box* UiHitMap::boxOf(const GameObject& object) const {
-    for (const Element& e : laidOut)
-        if (e.object == &object) return &e.box;
+    for (auto it = laidOut.rbegin(); it != laidOut.rend(); ++it)
+        if (it->object == &object) return &it->box;
     return nullptr;
 }
 

@@ -2,10 +2,10 @@
 // UiHitMap: the screens as a tap finds them, without drawing them: every live canvas laid out for a
 // screen size as the UI renderer lays it out (scaled to fit its reference resolution, each screen
 // zoomed as ScreenZoom says, elements in drawing order, later ones above, of the open dialogs only
-// the shown one), and for a point the control a tap there would reach: the topmost element under
-// it, then the nearest button, input field, joystick or event trigger on it or its parents (none:
-// an overlay or a panel swallows the tap). Built afresh when asked; it holds no object beyond the
-// frame it is built in.
+// the shown one, whose dim, if it has one, covers the window under it), and for a point the control
+// a tap there would reach: the topmost element under it, then the nearest button, input field,
+// joystick or event trigger on it or its parents (none: an overlay or a panel swallows the tap).
+// Built afresh when asked; it holds no object beyond the frame it is built in.
 
 #include <vector>
 
@@ -43,7 +43,7 @@ public:
     GameObject* controlAt(glm::vec2 point) const;
     // Whether a tap at the centre of `object`'s rectangle reaches `object` itself.
     bool reachable(const GameObject& object) const;
-    // The rectangle of a laid-out object, or nullptr.
+    // The rectangle of a laid-out object (of a dialog, its own, not its dim's), or nullptr.
     const Box* boxOf(const GameObject& object) const;
 
 private:
@@ -58,6 +58,7 @@ private:
     void place(GameObject& object, const Box& parent, const Frame& frame, bool onScreen);
 
     std::vector<Element> laidOut;
+    glm::vec2 window{0.0f};
 };
 
 }  // namespace fen
