@@ -11,10 +11,10 @@ namespace fen {
 
 namespace {
 
-constexpr std::array<std::string_view, PlayBindings::actions.size()> defaultKeys{"J", "F", "R", "E", "Escape",
-                                                                                 "1", "2", "3", "4", "5"};
+constexpr std::array<std::string_view, PlayBindings::actions.size()> defaultKeys{"J", "F", "R", "E", "Escape", "1",
+                                                                                 "2", "3", "4", "5",      "C"};
 constexpr std::array<std::string_view, PlayBindings::actions.size()> defaultPad{
-    "south", "west", "east", "north", "start", "leftshoulder", "rightshoulder", "dpleft", "dpup", "dpright"};
+    "south", "west", "east", "north", "start", "leftshoulder", "rightshoulder", "dpleft", "dpup", "dpright", "back"};
 
 std::size_t indexOf(std::string_view action) {
     return static_cast<std::size_t>(std::find(PlayBindings::actions.begin(), PlayBindings::actions.end(), action) -

@@ -10,6 +10,7 @@
 //   Run      R     east             Skill3   3     dpleft
 //   Pick     E     north            Skill4   4     dpup
 //   Pause    Escape start           Skill5   5     dpright
+//   Photo    C     back
 
 #include <array>
 #include <string>
@@ -21,8 +22,8 @@ class PlayBindings {
 public:
     enum class Device { Keyboard, Pad };
 
-    static constexpr std::array<std::string_view, 10> actions{"Jump",   "Attack", "Run",    "Pick",   "Pause",
-                                                              "Skill1", "Skill2", "Skill3", "Skill4", "Skill5"};
+    static constexpr std::array<std::string_view, 11> actions{"Jump",   "Attack", "Run",    "Pick",   "Pause", "Skill1",
+                                                              "Skill2", "Skill3", "Skill4", "Skill5", "Photo"};
 
     // The key or pad button of an action (by Input's and Gamepad's names); "" for an unknown action.
     static std::string boundTo(Device device, std::string_view action);

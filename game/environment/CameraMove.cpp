@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Time.h"
 
@@ -18,8 +19,12 @@ void CameraMove::update() {
     Transform& t = transform();
     float seconds = Time::timeScale() == 0.0f ? Time::unscaledDeltaTime() : Time::deltaTime();
     float step = mSpeed * seconds;
-    t.setPosition(t.position() + t.forward() * step * Input::getAxis("Vertical"));
-    t.setPosition(t.position() + t.right() * step * Input::getAxis("Horizontal"));
+    // The pad's left stick flies it too: the on-screen joystick it would drag is hidden here.
+    glm::vec2 stick = Gamepad::leftStickDeflection();
+    float ahead = std::clamp(Input::getAxis("Vertical") + stick.y, -1.0f, 1.0f);
+    float aside = std::clamp(Input::getAxis("Horizontal") + stick.x, -1.0f, 1.0f);
+    t.setPosition(t.position() + t.forward() * step * ahead);
+    t.setPosition(t.position() + t.right() * step * aside);
 }
 
 void CameraMove::lookFrom(const Transform& view) {

@@ -1,7 +1,8 @@
 #pragma once
 // CameraMove: a fly-through camera. Pointer motion ("Mouse X", "Mouse Y") turns it, without limits,
-// so the pitch can pass over the top; the "Horizontal" and "Vertical" axes move it along its own
-// right and forward directions. Independent of the gameplay camera and of the on-screen joystick.
+// so the pitch can pass over the top; the "Horizontal" and "Vertical" axes and the pad's left stick
+// move it along its own right and forward directions (the pad's right stick turns it through the
+// pointer axes). Independent of the gameplay camera and of the on-screen joystick.
 // While the game is paused it flies on the frame's real time, so the photo mode can use it.
 
 #include "platform/core/ComponentRegistry.h"

@@ -1,5 +1,7 @@
 #include "game/environment/PhotoMode.h"
 
+#include "game/creatures/PlayBindings.h"
+#include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Time.h"
 
@@ -15,18 +17,25 @@ void seeAs(const Camera& gameplay, Camera* free) {
     free->setLayerCullDistances(gameplay.layerCullDistances());
 }
 
+// The photo key or pad button the player bound, pressed this frame.
+bool photoPressed() {
+    using Device = PlayBindings::Device;
+    return Input::getKeyDown(PlayBindings::boundTo(Device::Keyboard, "Photo")) ||
+           Gamepad::pressedThisFrame(PlayBindings::boundTo(Device::Pad, "Photo"));
+}
+
 }  // namespace
 
 void PhotoMode::lateUpdate() {
     if (on) {
-        if (Input::getKeyDown("Escape") || Input::getKeyDown("C")) {
+        if (Input::getKeyDown("Escape") || photoPressed()) {
             Leave();
             return;
         }
         if (GameObject* bar = photoBar.get()) bar->setActive(!Input::getKeyDown("F12"));
         return;
     }
-    if (!Input::getKeyDown("C")) return;
+    if (!photoPressed()) return;
     if (!pauseShown() && Time::timeScale() != 0.0f)
         if (Button* pause = pauseButton.get()) pause->click();
     Enter();

@@ -1,9 +1,10 @@
 #pragma once
 // PhotoMode: a free look at the paused world, for pictures. The pause dialog's Photo control (or the
-// key C, which first pauses a running game through its pause button) hides the play screen, the
-// pause dialog and the radar, and shows the world through a free camera (CameraMove) that starts
-// at the gameplay camera's place, looking its way. The game stays paused. Escape, C or the photo
-// bar's Back control bring the pause dialog back, with the gameplay camera as it was. F12 saves the
+// photo key, C unless the player rebound it, or the pad's back button; either first pauses a running
+// game through its pause button) hides the play screen, the pause dialog and the radar, and shows
+// the world through a free camera (CameraMove) that starts at the gameplay camera's place, looking
+// its way. The game stays paused. Escape, the photo key or button, or the photo bar's Back control
+// bring the pause dialog back, with the gameplay camera as it was. F12 saves the
 // picture (the window does that for any frame); the photo bar keeps out of that frame.
 //
 // Keys are read in lateUpdate: in the frame Escape leaves, the pause dialog is still hidden while

@@ -94,6 +94,11 @@ void Gamepad::setLeftStick(glm::vec2 value) { pad().left = inUnitCircle(value); 
 void Gamepad::setRightStick(glm::vec2 value) { pad().right = inUnitCircle(value); }
 glm::vec2 Gamepad::leftStick() { return pad().left; }
 
+glm::vec2 Gamepad::leftStickDeflection() {
+    glm::vec2 value = pad().left;
+    return glm::length(value) < deadZone ? glm::vec2(0.0f) : value;
+}
+
 glm::vec2 Gamepad::rightStick() {
     glm::vec2 value = pad().right;
     return glm::length(value) < deadZone ? glm::vec2(0.0f) : value;

@@ -36,6 +36,8 @@ public:
     static void setLeftStick(glm::vec2 value);
     static void setRightStick(glm::vec2 value);
     static glm::vec2 leftStick();
+    // The left stick, or zero while it rests in its dead zone (as the right stick always reads).
+    static glm::vec2 leftStickDeflection();
     static glm::vec2 rightStick();
 
     // Whether the left stick may drag the on-screen joystick this frame (the focus of a menu over
