@@ -195,7 +195,9 @@ void AnimalRenderer::arrange(float time) {
 }
 
 void AnimalRenderer::markBites(float time) {
-    auto jawOf = [](const Animal& a) { return glm::vec3(a.item->world * a.bones[static_cast<std::size_t>(a.kind->jaw)] * glm::vec4(a.kind->jawTip, 1.0f)); };
+    auto jawOf = [](const Animal& a) {
+        return glm::vec3(a.item->world * a.bones[static_cast<std::size_t>(a.kind->jaw)] * glm::vec4(a.kind->jawTip, 1.0f));
+    };
     biters.clear();
     for (const Animal* a : shown) {
         if (a->kind->jaw < 0) continue;
