@@ -8,7 +8,7 @@
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefsStore.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/engine/Runtime.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace fen {

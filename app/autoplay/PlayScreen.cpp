@@ -1,6 +1,6 @@
 #include "app/autoplay/PlayScreen.h"
 
-#include "platform/runtime/Scene.h"
+#include "platform/core/Scene.h"
 
 namespace fen {
 

@@ -6,7 +6,7 @@
 #include "app/console/script/ScriptError.h"
 #include "app/console/values/ValueText.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/engine/Runtime.h"
 
 namespace fen {
 

@@ -11,7 +11,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/engine/Runtime.h"
 #include "platform/runtime/Time.h"
 #include "platform/services/AdService.h"
 #include "platform/services/AnalyticsService.h"

@@ -4,7 +4,7 @@
 
 #include "game/creatures/EnemyScript.h"
 #include "game/minimap/MinimapController.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/RectTransform.h"
 
 namespace fen {

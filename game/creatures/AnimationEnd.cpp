@@ -1,7 +1,7 @@
 #include "game/creatures/AnimationEnd.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/engine/Runtime.h"
 
 namespace fen {
 

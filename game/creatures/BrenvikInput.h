@@ -20,7 +20,7 @@
 #include "platform/animal/AnimalController.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
-#include "platform/runtime/Routine.h"
+#include "platform/core/Routine.h"
 
 namespace fen {
 

@@ -1,7 +1,7 @@
 #include "game/creatures/DestroyScript.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace fen {
 

@@ -4,7 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/EventTrigger.h"
 

@@ -12,7 +12,7 @@
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Clock.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 #include "platform/services/Services.h"

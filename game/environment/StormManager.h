@@ -11,7 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Material.h"
 #include "platform/graphics/Light.h"
-#include "platform/runtime/Routine.h"
+#include "platform/core/Routine.h"
 
 namespace fen {
 

@@ -16,7 +16,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"

@@ -12,7 +12,7 @@
 #include "game/state/TextFormat.h"
 #include "platform/animal/FreeLookCameraRig.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 
 namespace fen {

@@ -6,7 +6,7 @@
 #include "game/menus/Entries.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 

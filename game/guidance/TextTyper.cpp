@@ -1,6 +1,6 @@
 #include "game/guidance/TextTyper.h"
 
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace fen {
 

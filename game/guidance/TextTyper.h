@@ -11,7 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
-#include "platform/runtime/Routine.h"
+#include "platform/core/Routine.h"
 #include "platform/ui/Text.h"
 
 namespace fen {

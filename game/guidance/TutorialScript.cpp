@@ -3,7 +3,7 @@
 #include "game/menus/Entries.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace fen {
 

@@ -8,7 +8,7 @@
 #include "game/state/ProgressKeys.h"
 #include "game/state/TextFormat.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 #include "platform/services/Services.h"

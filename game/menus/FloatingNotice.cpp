@@ -1,6 +1,6 @@
 #include "game/menus/FloatingNotice.h"
 
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace fen {
 

@@ -8,7 +8,7 @@
 
 #include "platform/core/CallBinding.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/runtime/Routine.h"
+#include "platform/core/Routine.h"
 
 namespace fen {
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
-#include "platform/runtime/Routine.h"
+#include "platform/core/Routine.h"
 #include "platform/ui/Image.h"
 
 namespace fen {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/core/GameObject.h"
-#include "platform/runtime/CallSafely.h"
+#include "platform/core/CallSafely.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 

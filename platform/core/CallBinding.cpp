@@ -2,7 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
-#include "platform/runtime/CallSafely.h"
+#include "platform/core/CallSafely.h"
 
 namespace fen {
 

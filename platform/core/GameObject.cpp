@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/runtime/Scene.h"
+#include "platform/core/Scene.h"
 
 namespace fen {
 

@@ -21,7 +21,7 @@
 
 #include "platform/core/FieldType.h"
 #include "platform/core/ValueConversion.h"
-#include "platform/runtime/Routine.h"
+#include "platform/core/Routine.h"
 
 namespace fen {
 
@@ -43,7 +43,7 @@ struct MethodInfo {
     std::function<void(Component&, const Value&)> call;
 };
 
-// Starts a routine returned by a reflected operation (defined by the runtime).
+// Starts a routine returned by a reflected operation on the component that returned it.
 void startReflectedRoutine(Component& owner, Routine routine);
 
 template <class T>

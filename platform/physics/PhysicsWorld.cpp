@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/runtime/CallSafely.h"
+#include "platform/core/CallSafely.h"
 
 namespace fen {
 

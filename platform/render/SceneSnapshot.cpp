@@ -7,7 +7,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Renderer.h"
-#include "platform/runtime/Scene.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 
 namespace fen {

@@ -2,7 +2,7 @@
 
 #include "platform/graphics/RenderSettings.h"
 #include "platform/render/ImageFile.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/engine/Runtime.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/FocusNavigator.h"
 

@@ -8,8 +8,8 @@
 #include "platform/core/AssetTable.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/runtime/Scene.h"
+#include "platform/engine/Runtime.h"
+#include "platform/core/Scene.h"
 #include "platform/scene/AssetLoader.h"
 #include "platform/scene/JsonFile.h"
 

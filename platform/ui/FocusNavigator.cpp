@@ -10,7 +10,7 @@
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/input/OnScreenJoystick.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"

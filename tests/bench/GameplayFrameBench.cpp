@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "game/gameplay/GameplayHandlerScript.h"
-#include "platform/runtime/Scene.h"
+#include "platform/core/Scene.h"
 #include "tests/bench/RunningLevel.h"
 
 namespace fen {

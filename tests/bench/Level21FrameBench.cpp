@@ -13,7 +13,7 @@
 
 #include "game/creatures/EnemyScript.h"
 #include "game/gameplay/GameplayHandlerScript.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "tests/bench/RunningLevel.h"
 
 namespace fen {

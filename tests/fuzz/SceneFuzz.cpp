@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/Scene.h"
+#include "platform/core/Scene.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/graphics/RenderSettings.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/WindowPresenter.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/engine/Runtime.h"
 
 namespace {
 

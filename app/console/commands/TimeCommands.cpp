@@ -7,7 +7,7 @@
 #include "app/console/expressions/Literal.h"
 #include "app/console/script/ScriptError.h"
 #include "app/console/values/ValueText.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/engine/Runtime.h"
 
 namespace fen {
 

@@ -15,7 +15,7 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/engine/Runtime.h"
 #include "platform/runtime/Time.h"
 #include "platform/services/AdService.h"
 #include "platform/services/AnalyticsService.h"

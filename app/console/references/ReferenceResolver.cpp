@@ -5,7 +5,7 @@
 #include "app/console/script/ScriptError.h"
 #include "platform/core/Asset.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/runtime/Scene.h"
+#include "platform/core/Scene.h"
 
 namespace fen {
 

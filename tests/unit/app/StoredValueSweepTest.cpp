@@ -14,7 +14,7 @@
 #include "game/creatures/PlayBindings.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/runtime/Scene.h"
+#include "platform/core/Scene.h"
 #include "tests/unit/platform/prefs/ScratchFolder.h"
 
 namespace fen::test {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/core/Material.h"
-#include "platform/runtime/Scene.h"
+#include "platform/core/Scene.h"
 
 namespace fen::test {
 

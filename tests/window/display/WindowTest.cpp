@@ -16,7 +16,7 @@
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/render/WindowPresenter.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/engine/Runtime.h"
 #include "platform/runtime/Time.h"
 #include "platform/render/ImageFile.h"
 #include "platform/ui/Button.h"

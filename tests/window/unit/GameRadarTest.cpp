@@ -9,8 +9,8 @@
 #include "game/gameplay/GameplayHandlerScript.h"
 #include "game/minimap/MinimapMarker.h"
 #include "platform/prefs/PrefsStore.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/runtime/Scene.h"
+#include "platform/engine/Runtime.h"
+#include "platform/core/Scene.h"
 
 namespace fen::test {
 namespace {

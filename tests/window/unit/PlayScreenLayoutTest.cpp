@@ -9,8 +9,8 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/RadarView.h"
 #include "platform/render/UiLayout.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/runtime/Scene.h"
+#include "platform/engine/Runtime.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 

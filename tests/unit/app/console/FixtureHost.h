@@ -18,7 +18,7 @@
 
 #include "app/console/ScriptHost.h"
 #include "platform/prefs/PrefsStore.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/engine/Runtime.h"
 #include "platform/services/AdService.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/StoreLinks.h"

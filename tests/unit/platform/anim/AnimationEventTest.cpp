@@ -4,7 +4,7 @@
 
 #include "platform/anim/AnimationEvent.h"
 #include "platform/anim/Animator.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "tests/unit/platform/runtime/RuntimeFixture.h"
 
 namespace fen::test {

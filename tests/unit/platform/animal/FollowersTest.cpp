@@ -4,7 +4,7 @@
 #include "game/minimap/MinimapMarker.h"
 #include "platform/animal/FreeLookCameraRig.h"
 #include "platform/physics/Ground.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "tests/unit/platform/animal/AnimalFixture.h"
 
 namespace fen::test {

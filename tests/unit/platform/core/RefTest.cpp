@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/runtime/Scene.h"
+#include "platform/core/Scene.h"
 
 namespace fen {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <glm/gtc/epsilon.hpp>
 
-#include "platform/runtime/Scene.h"
+#include "platform/core/Scene.h"
 
 namespace fen {
 namespace {

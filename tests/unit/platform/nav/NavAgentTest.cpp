@@ -4,7 +4,7 @@
 
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Ground.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "tests/unit/platform/runtime/RuntimeFixture.h"
 
 namespace fen::test {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/runtime/Log.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/engine/Runtime.h"
 #include "platform/runtime/Time.h"
 #include "tests/unit/platform/runtime/Probe.h"
 

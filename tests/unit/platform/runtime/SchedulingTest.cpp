@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "tests/unit/platform/runtime/RuntimeFixture.h"
 
 namespace fen::test {

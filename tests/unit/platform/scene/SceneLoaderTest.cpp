@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/runtime/Scene.h"
+#include "platform/core/Scene.h"
 #include "platform/scene/AssetLoader.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Button.h"

@@ -1,7 +1,7 @@
 #include "app/console/expressions/ExpressionParser.h"
 #include "app/console/script/ScriptError.h"
 #include "app/console/values/ValueText.h"
-#include "platform/runtime/Scene.h"
+#include "platform/core/Scene.h"
 #include "tests/unit/app/console/ConsoleProbe.h"
 #include "tests/unit/app/console/ConsoleTestSupport.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/core/GameObject.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/engine/Runtime.h"
 
 namespace fen {
 

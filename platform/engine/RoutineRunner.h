@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
-#include "platform/runtime/Routine.h"
+#include "platform/core/Routine.h"
 
 namespace fen {
 

@@ -1,4 +1,4 @@
-#include "platform/runtime/Routine.h"
+#include "platform/core/Routine.h"
 
 #include "platform/runtime/Time.h"
 

@@ -1,4 +1,4 @@
-#include "platform/runtime/Runtime.h"
+#include "platform/engine/Runtime.h"
 
 #include <string>
 #include <unordered_map>
@@ -78,7 +78,10 @@ int Runtime::buildIndexOf(std::string_view name) {
     return -1;
 }
 
-Runtime::Runtime(SceneBuilder sceneBuilder) : builder(std::move(sceneBuilder)) { active = this; }
+Runtime::Runtime(SceneBuilder sceneBuilder) : builder(std::move(sceneBuilder)) {
+    active = this;
+    makeCurrent(this);
+}
 
 Runtime::~Runtime() {
     calls.clear();
@@ -86,6 +89,7 @@ Runtime::~Runtime() {
     scene.reset();
     if (commitStep) commitStep();
     if (active == this) active = nullptr;
+    if (isCurrent(this)) makeCurrent(nullptr);
 }
 
 Runtime& Runtime::current() {

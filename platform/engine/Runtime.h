@@ -19,9 +19,10 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/runtime/RoutineRunner.h"
-#include "platform/runtime/Scene.h"
-#include "platform/runtime/Scheduler.h"
+#include "platform/core/FrameCalls.h"
+#include "platform/core/Scene.h"
+#include "platform/engine/RoutineRunner.h"
+#include "platform/engine/Scheduler.h"
 
 namespace fen {
 
@@ -30,7 +31,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class Runtime {
+class Runtime final : public FrameCalls {
 public:
     // Fills a new, empty scene with the content of the named scene; throws SceneLoadError.
     using SceneBuilder = std::function<void(Scene&)>;
@@ -58,7 +59,8 @@ public:
     // Runs one whole frame of `seconds` of real time.
     void frame(float seconds);
 
-    void schedule(Component& target, std::string_view method, float delay);
+    void schedule(Component& target, std::string_view method, float delay) override;
+    void startRoutine(Component& owner, Routine routine) override { routineRunner.start(owner, std::move(routine)); }
     RoutineRunner& routines() { return routineRunner; }
     Scheduler& scheduler() { return calls; }
 

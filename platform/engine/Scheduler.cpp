@@ -1,7 +1,7 @@
-#include "platform/runtime/Scheduler.h"
+#include "platform/engine/Scheduler.h"
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/runtime/CallSafely.h"
+#include "platform/core/CallSafely.h"
 
 namespace fen {
 

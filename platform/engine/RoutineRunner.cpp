@@ -1,4 +1,4 @@
-#include "platform/runtime/RoutineRunner.h"
+#include "platform/engine/RoutineRunner.h"
 
 #include <exception>
 #include <string>

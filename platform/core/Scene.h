@@ -116,4 +116,4 @@ void callSafely(Component& component, const char* what, F&& call);
 
 }  // namespace fen
 
-#include "platform/runtime/CallSafely.h"
+#include "platform/core/CallSafely.h"
