@@ -6,7 +6,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
-#include "platform/ui/EventTrigger.h"
+#include "platform/input/EventTrigger.h"
 
 namespace fen {
 

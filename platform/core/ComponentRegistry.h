@@ -64,7 +64,8 @@ private:
     static void insert(std::unique_ptr<ComponentType> type);
 };
 
-// Registers every engine component type once (idempotent).
+// Registers every engine component type once (idempotent). Defined by the scene loader's folder,
+// above the subsystems whose types it names.
 void registerEngineTypes();
 
 }  // namespace fen

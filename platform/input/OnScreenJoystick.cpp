@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/EventTrigger.h"
+#include "platform/input/EventTrigger.h"
 
 namespace fen {
 

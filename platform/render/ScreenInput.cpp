@@ -7,7 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventTrigger.h"
+#include "platform/input/EventTrigger.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/InputField.h"
 

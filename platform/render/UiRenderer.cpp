@@ -13,7 +13,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventTrigger.h"
+#include "platform/input/EventTrigger.h"
 #include "platform/ui/FadeOnHide.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"

@@ -6,7 +6,7 @@
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventTrigger.h"
+#include "platform/input/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ModalDialog.h"

@@ -9,7 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/ui/EventTrigger.h"
+#include "platform/input/EventTrigger.h"
 #include "tests/unit/platform/runtime/StoreFixture.h"
 
 namespace fen::test {

@@ -1,4 +1,4 @@
-#include "platform/ui/EventTrigger.h"
+#include "platform/input/EventTrigger.h"
 
 namespace fen {
 
