@@ -19,7 +19,7 @@
 #include "platform/render/WindowPresenter.h"
 #include "platform/runtime/AssetFolder.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/engine/Runtime.h"
 #include "platform/runtime/Time.h"
 
 namespace fen::test {

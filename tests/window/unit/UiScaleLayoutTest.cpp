@@ -12,9 +12,9 @@
 #include "game/gameplay/GameplayHandlerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PrefsStore.h"
-#include "platform/runtime/Engine.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/runtime/Scene.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Runtime.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiHitMap.h"
 
