@@ -21,7 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/WindowPresenter.h"
-#include "platform/runtime/Scene.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/UiHitMap.h"
 
