@@ -13,7 +13,7 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/physics/Ground.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "tests/bench/RunningLevel.h"
 
 namespace fen {

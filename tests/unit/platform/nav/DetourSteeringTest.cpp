@@ -8,7 +8,7 @@
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/Ground.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "tests/unit/platform/runtime/RuntimeFixture.h"
 
 namespace fen::test {
