@@ -20,7 +20,7 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/render/WindowPresenter.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/engine/Runtime.h"
 #include "platform/runtime/Time.h"
 
 namespace {
