@@ -35,6 +35,9 @@ public:
     bool shownOnce() const { return presenter->hasDrawn(); }
     // Ends the run: the exit status (see GameSession::closeForExit). Once only.
     int close();
+    // For the window's benchmarks: the game's runtime and its window.
+    Runtime& runtime() { return session.runtime(); }
+    SDL_Window* window() const { return presenter->windowHandle(); }
 
 private:
     using Clock = std::chrono::steady_clock;
