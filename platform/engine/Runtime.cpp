@@ -16,6 +16,13 @@ namespace {
 
 using CloneMap = std::unordered_map<const Object*, Object*>;
 
+// How many entries ahead the update loops ask for a component's memory, in a list longer than the
+// caches hold (below that the asking costs more than it saves); n itself means never.
+std::size_t aheadFor(std::size_t n) {
+    constexpr std::size_t cachedList = 32768;
+    return n > cachedList ? 32 : n;
+}
+
 void cloneStructure(const GameObject& original, GameObject& copy, CloneMap& map) {
     map[&original] = &copy;
     copy.tag = original.tag;
@@ -164,9 +171,12 @@ void Runtime::runStarts() {
 }
 
 // The lists may grow during the calls (components added); what was added waits for the next frame.
+// The list names the components long before the loop reaches them, so in a scene too large for the
+// caches their memory is asked for a few entries ahead instead of waited for one by one.
 void Runtime::runUpdates() {
     const auto& ordered = scene->updaters();
-    for (std::size_t i = 0, n = ordered.size(); i < n; ++i) {
+    for (std::size_t i = 0, n = ordered.size(), ahead = aheadFor(n); i < n; ++i) {
+        if (i + ahead < n) __builtin_prefetch(ordered[i + ahead].component);
         if (!ordered[i].live) continue;
         Component* c = ordered[i].component;
         // Live since the start step (activated mid-frame): its start() comes first.
@@ -181,7 +191,8 @@ void Runtime::runUpdates() {
 
 void Runtime::runLateUpdates() {
     const auto& ordered = scene->lateUpdaters();
-    for (std::size_t i = 0, n = ordered.size(); i < n; ++i) {
+    for (std::size_t i = 0, n = ordered.size(), ahead = aheadFor(n); i < n; ++i) {
+        if (i + ahead < n) __builtin_prefetch(ordered[i + ahead].component);
         if (!ordered[i].live || !ordered[i].started) continue;
         Component* c = ordered[i].component;
         callSafely(*c, "lateUpdate", [c] { c->lateUpdate(); });

@@ -54,9 +54,24 @@ void SpatialGrid::remove(std::uint32_t handle, const CellRange& range) {
         }
 }
 
+// A collider that moves a little stays in most of its cells: only the cells it leaves and enters change.
 void SpatialGrid::move(std::uint32_t handle, const CellRange& from, const CellRange& to) {
-    remove(handle, from);
-    insert(handle, to);
+    if (from.cellCount() > maxCells || to.cellCount() > maxCells) {
+        remove(handle, from);
+        insert(handle, to);
+        return;
+    }
+    for (std::int32_t x = from.minX; x <= from.maxX; ++x)
+        for (std::int32_t z = from.minZ; z <= from.maxZ; ++z) {
+            if (to.contains(x, z)) continue;
+            auto it = cells.find(keyOf(x, z));
+            if (it == cells.end()) continue;
+            eraseOne(it->second, handle);
+            if (it->second.empty()) cells.erase(it);
+        }
+    for (std::int32_t x = to.minX; x <= to.maxX; ++x)
+        for (std::int32_t z = to.minZ; z <= to.maxZ; ++z)
+            if (!from.contains(x, z)) cells[keyOf(x, z)].push_back(handle);
 }
 
 }  // namespace fen

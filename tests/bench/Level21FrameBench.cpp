@@ -2,7 +2,7 @@
 // with its animals multiplied to 1,000 and 10,000 (copies of the level's own animal holders on a
 // grid around the player): the controller, the player's animal, every animal's movement step on
 // the Move event, their navigation agents, bite animations and triggers in the physics world.
-// The goals are under 0.1 ms a frame for 1,000 animals and under 1 ms for 10,000. Level21Move times
+// The goals are at most 25 µs a frame for 1,000 animals and 0.3 ms for 10,000. Level21Move times
 // the animals' movement steps alone (one raise of Move), to tell their share from the engine's.
 
 #include <benchmark/benchmark.h>

@@ -93,6 +93,38 @@ TEST(SpatialGridTest, QueryVisitsOnlyNearbyCellsAndForgetsRemovedHandles) {
     EXPECT_EQ(grid.occupiedCells(), 0u);
 }
 
+TEST(SpatialGridTest, AMovedHandleIsOnceInEachCellItNowCoversAndInNoOther) {
+    const CellRange oversized{-20, -20, 20, 20};
+    struct Case { const char* move; CellRange from, to; };
+    const Case cases[] = {
+        {"one cell over, overlapping", {0, 0, 1, 1}, {1, 0, 2, 1}},
+        {"diagonally, one cell shared", {0, 0, 1, 1}, {1, 1, 2, 2}},
+        {"far away", {0, 0, 1, 1}, {5, 5, 5, 6}},
+        {"nowhere", {0, 0, 1, 1}, {0, 0, 1, 1}},
+        {"grown", {0, 0, 0, 0}, {-1, -1, 1, 1}},
+        {"shrunk", {-1, -1, 1, 1}, {1, 1, 1, 1}},
+        {"into the oversized list", {0, 0, 1, 1}, oversized},
+        {"out of the oversized list", oversized, {2, 2, 3, 3}},
+        {"newly placed", {}, {0, 0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SpatialGrid grid(4.0f);
+        grid.insert(9, {0, 0, 0, 0});
+        grid.insert(4, c.from);
+        grid.move(4, c.from, c.to);
+        bool everywhere = c.to.cellCount() > SpatialGrid::maxCells;
+        for (std::int32_t x = -3; x <= 7; ++x)
+            for (std::int32_t z = -3; z <= 7; ++z) {
+                int times = 0;
+                grid.query({x, z, x, z}, [&](std::uint32_t h) { times += h == 4; });
+                EXPECT_EQ(times, everywhere || c.to.contains(x, z) ? 1 : 0) << c.move << " at " << x << ", " << z;
+            }
+        grid.remove(4, c.to);
+        grid.remove(9, {0, 0, 0, 0});
+        EXPECT_EQ(grid.occupiedCells(), 0u) << c.move;
+    }
+}
+
 TEST(SpatialGridTest, BrokenOrFarCoordinatesStayOnTheGrid) {
     SpatialGrid grid(4.0f);
     float nan = std::numeric_limits<float>::quiet_NaN();
