@@ -5,7 +5,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/graphics/Renderer.h"
-#include "platform/nav/NavWorld.h"
 #include "platform/physics/Ground.h"
 
 namespace fen {
@@ -78,14 +77,12 @@ void Terrain::onEnable() {
     bool bounded = playAreaMax.x > playAreaMin.x && playAreaMax.y > playAreaMin.y;
     Ground::setPlayArea(bounded ? std::optional(Ground::Area{playAreaMin, playAreaMax}) : std::nullopt);
     installed = this;
-    NavWorld::setWalkArea(playAreaMin, playAreaMax);
     if (GameObject* environment = gameObject().parent()) plantProps(*environment, *ground);
 }
 
 void Terrain::onDisable() {
     if (installed != this) return;
     Ground::reset();
-    NavWorld::clearWalkArea();
     installed = nullptr;
 }
 

@@ -8,9 +8,8 @@
 //
 // When the terrain becomes live (its environment shown at level start) it installs the field from
 // the hills and water as they are then, names its play area (when it has one) as the part of the
-// ground characters keep to and the walk area of the navigation mesh, and plants the environment's
-// other objects (trees, rocks, bushes) on the ground; the field and the walk area are taken away
-// when it stops being live.
+// ground characters keep to, and plants the environment's other objects (trees, rocks,
+// bushes) on the ground; the field is taken away when it stops being live.
 
 #include <glm/glm.hpp>
 

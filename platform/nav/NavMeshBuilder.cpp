@@ -68,15 +68,17 @@ GroundMesh sampleGround(const NavMeshBuilder::Input& input) {
     return g;
 }
 
-// Footprint corners of a turned box on the ground, as a convex polygon (x, y, z triples).
-std::vector<float> boxFootprint(const NavObstacle& box, float& low, float& high) {
-    glm::mat3 axes = glm::mat3_cast(box.rotation);
+// Footprint corners of a turned box on the ground, as a convex polygon (x, y, z triples), with the
+// box's height span.
+std::vector<float> boxFootprint(const glm::vec3& center, const glm::quat& rotation, const glm::vec3& half, float& low,
+                                float& high) {
+    glm::mat3 axes = glm::mat3_cast(rotation);
     std::vector<glm::vec2> points;
     low = INFINITY;
     high = -INFINITY;
     for (int i = 0; i < 8; ++i) {
-        glm::vec3 corner = box.center + axes[0] * (i & 1 ? box.half.x : -box.half.x) +
-                           axes[1] * (i & 2 ? box.half.y : -box.half.y) + axes[2] * (i & 4 ? box.half.z : -box.half.z);
+        glm::vec3 corner = center + axes[0] * (i & 1 ? half.x : -half.x) + axes[1] * (i & 2 ? half.y : -half.y) +
+                           axes[2] * (i & 4 ? half.z : -half.z);
         points.emplace_back(corner.x, corner.z);
         low = std::min(low, corner.y);
         high = std::max(high, corner.y);
@@ -100,23 +102,32 @@ std::vector<float> boxFootprint(const NavObstacle& box, float& low, float& high)
     return verts;
 }
 
+void markBox(rcContext& context, const glm::vec3& center, const glm::quat& rotation, const glm::vec3& half,
+             rcCompactHeightfield& cells) {
+    float low = 0.0f, high = 0.0f;
+    std::vector<float> corners = boxFootprint(center, rotation, half, low, high);
+    if (corners.size() >= 9)
+        rcMarkConvexPolyArea(&context, corners.data(), static_cast<int>(corners.size() / 3),
+                             low - NavMeshBuilder::agentHeight, high, RC_NULL_AREA, cells);
+}
+
+void markColumn(rcContext& context, const glm::vec3& center, float radius, float halfHeight, rcCompactHeightfield& cells) {
+    float bottom[3] = {center.x, center.y - halfHeight - NavMeshBuilder::agentHeight, center.z};
+    rcMarkCylinderArea(&context, bottom, radius, 2.0f * halfHeight + NavMeshBuilder::agentHeight, RC_NULL_AREA, cells);
+}
+
 // Takes the obstacle out of the walkable cells whose floor lies between an agent's height under its
 // bottom and its top: under an obstacle's lower side there is no room to stand, on its top no way up.
-void markObstacle(rcContext& context, const NavObstacle& o, rcCompactHeightfield& cells) {
-    switch (o.kind) {
-        case NavObstacle::Kind::Box: {
-            float low = 0.0f, high = 0.0f;
-            std::vector<float> corners = boxFootprint(o, low, high);
-            if (corners.size() >= 9)
-                rcMarkConvexPolyArea(&context, corners.data(), static_cast<int>(corners.size() / 3),
-                                     low - NavMeshBuilder::agentHeight, high, RC_NULL_AREA, cells);
-            break;
-        }
-        case NavObstacle::Kind::Sphere:
-        case NavObstacle::Kind::Cylinder: {
-            float bottom[3] = {o.center.x, o.center.y - o.half.y - NavMeshBuilder::agentHeight, o.center.z};
-            rcMarkCylinderArea(&context, bottom, o.half.x, 2.0f * o.half.y + NavMeshBuilder::agentHeight, RC_NULL_AREA,
-                               cells);
+void markObstacle(rcContext& context, const WorldShape& o, rcCompactHeightfield& cells) {
+    switch (o.kind()) {
+        case WorldShape::Kind::Box: markBox(context, o.center(), o.rotation(), o.halfExtents(), cells); break;
+        case WorldShape::Kind::Sphere: markColumn(context, o.center(), o.radius(), o.radius(), cells); break;
+        case WorldShape::Kind::Capsule: {
+            float reach = o.halfExtents().y + o.radius();
+            glm::vec3 axis = o.rotation() * glm::vec3(0, 1, 0);
+            // A standing trunk is a column; a lying log, the box round it.
+            if (std::fabs(axis.y) > 0.99f) markColumn(context, o.center(), o.radius(), reach, cells);
+            else markBox(context, o.center(), o.rotation(), glm::vec3(o.radius(), reach, o.radius()), cells);
             break;
         }
     }
@@ -179,7 +190,7 @@ std::shared_ptr<const NavMesh> NavMeshBuilder::build(const Input& input, std::st
     if (!cells || !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *cells))
         return fail("the compact height field");
     solid.reset();
-    for (const NavObstacle& o : input.obstacles) markObstacle(context, o, *cells);
+    for (const WorldShape& o : input.obstacles) markObstacle(context, o, *cells);
     if (!rcErodeWalkableArea(&context, config.walkableRadius, *cells)) return fail("keeping clear of obstacles");
     // Monotone regions need no distance field, which keeps the build of a whole level within a frame
     // budget of a level start; string-pulled paths do not mind their long polygons.

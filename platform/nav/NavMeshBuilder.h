@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/nav/NavObstacle.h"
+#include "platform/physics/WorldShape.h"
 
 namespace fen {
 
@@ -26,11 +26,12 @@ public:
         glm::vec2 areaMax{0.0f};
         // The ground's height at (x, z).
         std::function<float(float, float)> height;
-        std::vector<NavObstacle> obstacles;
+        // The solid colliders standing in the level, in world space.
+        std::vector<WorldShape> obstacles;
     };
 
     // The horizontal size of the mesh's cells and the walkers' size, in metres.
-    static constexpr float cellSize = 0.6f;
+    static constexpr float cellSize = 0.75f;
     static constexpr float cellHeight = 0.2f;
     static constexpr float agentRadius = 0.5f;
     static constexpr float agentHeight = 1.6f;

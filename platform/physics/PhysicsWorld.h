@@ -81,6 +81,8 @@ public:
         solidSet.forEach(visit);
     }
     std::size_t staticSolidCount() const { return solidSet.size(); }
+    // Changes whenever a solid came, went, moved or changed (as of the last step or enumeration).
+    std::uint64_t staticSolidChanges() const { return solidSet.changes(); }
 
     // The first solid a sphere of `radius` (0: a ray) meets moving from `origin` along `direction`
     // (any length but 0) for at most `distance`; solids that already hold the origin do not count.

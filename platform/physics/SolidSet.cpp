@@ -80,6 +80,7 @@ float castAgainst(const glm::vec3& o, const glm::vec3& d, float radius, const Wo
 }  // namespace
 
 void SolidSet::put(std::uint32_t handle, Collider& collider, const WorldShape& shape) {
+    ++edits;
     if (handle >= places.size()) places.resize(handle + 1, none);
     CellRange cells = grid.rangeOf(shape.bounds());
     if (places[handle] == none) {
@@ -98,6 +99,7 @@ void SolidSet::put(std::uint32_t handle, Collider& collider, const WorldShape& s
 
 void SolidSet::drop(std::uint32_t handle) {
     if (!holds(handle)) return;
+    ++edits;
     std::uint32_t place = places[handle];
     grid.remove(handle, entries[place].cells);
     if (place + 1 != entries.size()) {

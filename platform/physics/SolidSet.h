@@ -31,6 +31,9 @@ public:
     bool holds(std::uint32_t handle) const { return handle < places.size() && places[handle] != none; }
 
     std::size_t size() const { return entries.size(); }
+    // Counts every put and drop, so that what is built from the solids (a navigation mesh) knows
+    // when to look at them again.
+    std::uint64_t changes() const { return edits; }
 
     // Calls visit(shape, collider) once for every solid whose bounds meet `bounds`.
     template <class F>
@@ -74,6 +77,7 @@ private:
     // The entry of each collider handle, or none.
     std::vector<std::uint32_t> places;
     mutable std::uint64_t queryStamp = 0;
+    std::uint64_t edits = 0;
 };
 
 }  // namespace fen

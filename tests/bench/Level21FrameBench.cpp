@@ -4,6 +4,9 @@
 // the Move event, their navigation agents, bite animations and triggers in the physics world.
 // The goals are at most 25 µs a frame for 1,000 animals and 0.3 ms for 10,000. Level21Move times
 // the animals' movement steps alone (one raise of Move), to tell their share from the engine's.
+// Level21Paths runs the same frame among rocks standing between the animals near the player, on the
+// level's navigation mesh, path plans included (goals 0.15 ms for 1,000 and 1.5 ms for 10,000); with
+// mesh:0 the play area is lifted, so that the agents walk straight lines: the reference.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +17,10 @@
 #include "game/creatures/EnemyScript.h"
 #include "game/gameplay/GameplayHandlerScript.h"
 #include "platform/engine/Engine.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavWorld.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Ground.h"
 #include "tests/bench/RunningLevel.h"
 
 namespace fen {
@@ -69,6 +76,49 @@ void Level21Frame(benchmark::State& state) {
     state.counters["subscribers"] = static_cast<double>(GameplayHandlerScript::Move.size());
 }
 BENCHMARK(Level21Frame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Rocks of 1.5 to 2.5 m in the middle of the grid's squares within this reach of the player.
+constexpr float rockReach = 40.0f;
+
+void placeRocks(RunningLevel& level) {
+    glm::vec3 centre = level.game().Player->transform().position();
+    int squares = static_cast<int>(rockReach / spacing);
+    for (int i = -squares; i < squares; ++i)
+        for (int j = -squares; j < squares; ++j) {
+            if ((i + j) % 2 != 0) continue;
+            glm::vec3 at = centre + glm::vec3((static_cast<float>(i) + 0.5f) * spacing, 0.5f, (static_cast<float>(j) + 0.5f) * spacing);
+            GameObject& rock = level.scene().createRoot("Rock");
+            rock.transform().setPosition(at);
+            float size = 1.5f + static_cast<float>((i * 31 + j * 17) & 3) / 3.0f;
+            rock.addComponent<BoxCollider>().setSize({size, 1.0f, size});
+        }
+}
+
+void Level21Paths(benchmark::State& state) {
+    CrowdedFreeMode crowd(static_cast<int>(state.range(0)));
+    placeRocks(crowd.level);
+    if (state.range(1) == 0) Ground::setPlayArea(std::nullopt);
+    crowd.level.frame();
+    bool meshed = NavWorld::mesh() != nullptr;
+    if (meshed != (state.range(1) != 0)) state.SkipWithError("the navigation mesh is not as asked");
+    std::uint64_t plansBefore = NavWorld::plansMade();
+    std::uint64_t frames = 0;
+    for (auto _ : state) {
+        crowd.level.frame();
+        ++frames;
+    }
+    if (!crowd.level.playing()) state.SkipWithError("the level ended during the run");
+    state.counters["animals"] = static_cast<double>(crowd.holders);
+    state.counters["polygons"] = meshed ? static_cast<double>(NavWorld::mesh()->polygonCount()) : 0.0;
+    state.counters["plans/frame"] = static_cast<double>(NavWorld::plansMade() - plansBefore) / static_cast<double>(frames);
+}
+BENCHMARK(Level21Paths)
+    ->ArgNames({"animals", "mesh"})
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->Args({10000, 1})
+    ->Args({10000, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fen

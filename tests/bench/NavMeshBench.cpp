@@ -1,49 +1,52 @@
-// Navigation figures: building a level's navigation mesh at level start (the goal is under 50 ms),
-// over the play area of the running level's ground, with every prop of its environment standing as
-// an obstacle (a trunk for each), and one path query across the level. The reference is the same
-// build over the play area alone, so that the obstacles' share reads apart from the machine's speed.
+// Navigation figures: building a level's navigation mesh as the level starts (the goal is under
+// 50 ms), from the running level's ground and play area and the solids of its physics world, with
+// 0 or 300 further rocks scattered over the play area; and one path query across the level among
+// those rocks. The build over the bare play area is the reference for the rocks' share.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "game/environment/Terrain.h"
-#include "game/gameplay/GameplayHandlerScript.h"
-#include "platform/graphics/Renderer.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshBuilder.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Ground.h"
-#include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/Scene.h"
 #include "tests/bench/RunningLevel.h"
 
 namespace fen {
 namespace {
 
-void collectProps(const GameObject& object, std::vector<NavObstacle>& out) {
-    if (!object.activeInHierarchy()) return;
-    const Renderer* r = object.getComponent<Renderer>();
-    if (r && r->mesh != "water" && r->mesh != "terrain") {
-        const Transform& t = object.transform();
-        glm::vec3 size = t.lossyScale();
-        out.push_back(NavObstacle::cylinder(t.position() + glm::vec3(0, size.y, 0), 0.3f * size.x, size.y));
-        return;
+// Rocks of 1 to 3 m on a jittered grid over the play area, as solid colliders of the level.
+void scatterRocks(RunningLevel& level, int count) {
+    const std::optional<Ground::Area>& area = Ground::area();
+    if (!area) throw std::runtime_error("the level has no play area");
+    glm::vec2 size = area->max - area->min;
+    int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    for (int i = 0; i < count; ++i) {
+        float jitter = static_cast<float>((i * 7919) % 100) / 100.0f;
+        glm::vec2 at = area->min + size * glm::vec2((static_cast<float>(i % side) + 0.2f + 0.6f * jitter) / side,
+                                                    (static_cast<float>(i / side) + 0.8f - 0.6f * jitter) / side);
+        GameObject& rock = level.scene().createRoot("Rock");
+        rock.transform().setPosition({at.x, Ground::heightAt(at.x, at.y) + 0.5f, at.y});
+        rock.transform().setRotation(glm::angleAxis(jitter * 3.0f, glm::vec3(0, 1, 0)));
+        rock.addComponent<BoxCollider>().setSize(glm::vec3(1.0f + 2.0f * jitter, 1.0f, 2.0f - jitter));
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) collectProps(*object.child(i), out);
 }
 
-NavMeshBuilder::Input levelInput(RunningLevel& level, bool withProps) {
-    Terrain* terrain = findObjectOfType<Terrain>();
-    if (!terrain) throw std::runtime_error("the level has no terrain");
-    NavMeshBuilder::Input input{terrain->playAreaMin, terrain->playAreaMax,
-                                [](float x, float z) { return Ground::heightAt(x, z); }, {}};
-    if (withProps && terrain->gameObject().parent()) collectProps(*terrain->gameObject().parent(), input.obstacles);
-    (void)level;
+NavMeshBuilder::Input levelInput(RunningLevel& level, int rocks) {
+    scatterRocks(level, rocks);
+    const std::optional<Ground::Area>& area = Ground::area();
+    NavMeshBuilder::Input input{area->min, area->max, [](float x, float z) { return Ground::heightAt(x, z); }, {}};
+    PhysicsWorld::current()->forEachStaticSolid(
+        [&input](const WorldShape& shape, const Collider&) { input.obstacles.push_back(shape); });
     return input;
 }
 
 void NavMeshBuild(benchmark::State& state) {
     RunningLevel level(static_cast<int>(state.range(0)));
-    NavMeshBuilder::Input input = levelInput(level, state.range(1) != 0);
+    NavMeshBuilder::Input input = levelInput(level, static_cast<int>(state.range(1)));
     std::string error;
     std::size_t polygons = 0;
     for (auto _ : state) {
@@ -54,18 +57,25 @@ void NavMeshBuild(benchmark::State& state) {
     state.counters["obstacles"] = static_cast<double>(input.obstacles.size());
     state.counters["polygons"] = static_cast<double>(polygons);
 }
-BENCHMARK(NavMeshBuild)->ArgNames({"level", "props"})->Args({21, 0})->Args({21, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(NavMeshBuild)
+    ->ArgNames({"level", "rocks"})
+    ->Args({21, 0})
+    ->Args({21, 300})
+    ->Args({1, 300})
+    ->Unit(benchmark::kMillisecond);
 
 void NavPathAcross(benchmark::State& state) {
     RunningLevel level(21);
     std::string error;
-    auto mesh = NavMeshBuilder::build(levelInput(level, true), error);
+    auto mesh = NavMeshBuilder::build(levelInput(level, 300), error);
     if (!mesh) {
         state.SkipWithError(error.c_str());
         return;
     }
     glm::vec3 low = mesh->boundsMin(), high = mesh->boundsMax();
-    for (auto _ : state) benchmark::DoNotOptimize(mesh->findPath({low.x + 5, 0, low.z + 5}, {high.x - 5, 0, high.z - 5}));
+    std::size_t corners = 0;
+    for (auto _ : state) corners = mesh->findPath({low.x + 5, 0, low.z + 5}, {high.x - 5, 0, high.z - 5}).corners.size();
+    state.counters["corners"] = static_cast<double>(corners);
 }
 BENCHMARK(NavPathAcross)->Unit(benchmark::kMicrosecond);
 

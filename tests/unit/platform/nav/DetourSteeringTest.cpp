@@ -9,7 +9,7 @@
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/Ground.h"
 #include "platform/engine/Engine.h"
-#include "tests/unit/platform/runtime/RuntimeFixture.h"
+#include "tests/unit/platform/physics/PhysicsFixture.h"
 
 namespace fen::test {
 namespace {
@@ -24,30 +24,30 @@ float outsideRock(const glm::vec3& p) {
 }
 
 // A 40 m plain with a rock in the middle and a walled yard (an island) round (12, 12).
-class DetourSteeringTest : public RuntimeFixture {
+class DetourSteeringTest : public PhysicsFixture {
 protected:
     NavAgent* agent = nullptr;
 
     void SetUp() override {
-        RuntimeFixture::SetUp();
-        NavWorld::setWalkArea({-20, -20}, {20, 20});
-        glm::quat upright(1, 0, 0, 0);
-        NavWorld::setObstacles({NavObstacle::box({0, 1, 0}, upright, {rockHalf, 1, rockHalf}),
-                                NavObstacle::box({12, 1, 8}, upright, {5, 1, 0.5f}),
-                                NavObstacle::box({12, 1, 16}, upright, {5, 1, 0.5f}),
-                                NavObstacle::box({7.5f, 1, 12}, upright, {0.5f, 1, 4.5f}),
-                                NavObstacle::box({16.5f, 1, 12}, upright, {0.5f, 1, 4.5f})});
+        PhysicsFixture::SetUp();
+        Ground::setPlayArea(Ground::Area{{-20, -20}, {20, 20}});
         loadBuilt([this](Scene& s) {
+            solid(s, "Rock", {0, 1, 0}, {2 * rockHalf, 2, 2 * rockHalf});
+            solid(s, "South wall", {12, 1, 6}, {13, 2, 1});
+            solid(s, "North wall", {12, 1, 18}, {13, 2, 1});
+            solid(s, "West wall", {6, 1, 12}, {1, 2, 11});
+            solid(s, "East wall", {18, 1, 12}, {1, 2, 11});
             GameObject& deer = s.createRoot("Deer");
             deer.transform().setPosition({-10, 0, 0.5f});
             agent = &deer.addComponent<NavAgent>();
         });
     }
     void TearDown() override {
-        NavWorld::clearWalkArea();
-        NavWorld::setObstacles({});
         Ground::reset();
-        RuntimeFixture::TearDown();
+        PhysicsFixture::TearDown();
+    }
+    static void solid(Scene& s, const char* name, glm::vec3 position, glm::vec3 size) {
+        at(s.createRoot(name), position).addComponent<BoxCollider>().setSize(size);
     }
     glm::vec3 position() const { return agent->transform().position(); }
 };
@@ -96,9 +96,12 @@ TEST_F(DetourSteeringTest, AGoalItCannotReachLeadsToTheNearestReachablePointOrNo
         if (c.tolerance > 0.0f) {
             EXPECT_NEAR(glm::distance(at, c.expected), 0.0f, c.tolerance) << c.name;
         } else {
-            bool outsideYard = at.x < 7.0f || at.x > 17.0f || at.y < 7.5f || at.y > 16.5f;
+            bool outsideYard = at.x < 5.5f || at.x > 18.5f || at.y < 5.5f || at.y > 18.5f;
             EXPECT_TRUE(outsideYard) << c.name << ": " << at.x << ", " << at.y;
-            EXPECT_LT(glm::distance(at, glm::vec2(12, 12)), 8.5f) << c.name << ": it waits at the wall";
+            // At the ring: the wall's outer face is 6.5 away, its outer corners 9.2; the search picks the
+            // reachable polygon it judges nearest by where it entered it, which may be a corner's.
+            EXPECT_LT(glm::distance(at, glm::vec2(12, 12)), 6.5f + 2.0f * NavMeshBuilder::agentRadius + 3.0f)
+                << c.name << ": it waits at the wall";
         }
         glm::vec3 settled = position();
         frames(30);

@@ -27,7 +27,7 @@ NavMeshBuilder::Input plainWithRock() {
     input.areaMin = {-20, -20};
     input.areaMax = {20, 20};
     input.height = [](float, float) { return 0.0f; };
-    input.obstacles.push_back(NavObstacle::box({0, 1, 0}, glm::quat(1, 0, 0, 0), {3, 1, 3}));
+    input.obstacles.push_back(WorldShape::box({0, 1, 0}, glm::quat(1, 0, 0, 0), {3, 1, 3}));
     return input;
 }
 
@@ -58,13 +58,14 @@ TEST(NavMeshTest, APathGoesRoundARockAndKeepsClearOfIt) {
 TEST(NavMeshTest, TiltedAndRoundObstaclesAreLeftOutToo) {
     struct Case {
         const char* name;
-        NavObstacle obstacle;
+        WorldShape obstacle;
         glm::vec3 inside;
     };
     const Case cases[] = {
-        {"turned box", NavObstacle::box({0, 1, 0}, glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)), {3, 1, 1}), {1.5f, 0, -1.5f}},
-        {"trunk", NavObstacle::cylinder({0, 2, 0}, 1.5f, 2.0f), {1.0f, 0, 0}},
-        {"boulder", NavObstacle::sphere({0, 1, 0}, 2.0f), {0, 0, 1.2f}},
+        {"turned box", WorldShape::box({0, 1, 0}, glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)), {3, 1, 1}), {1.5f, 0, -1.5f}},
+        {"trunk", WorldShape::capsule({0, 2, 0}, glm::quat(1, 0, 0, 0), 1.5f, 0.5f), {1.0f, 0, 0}},
+        {"lying log", WorldShape::capsule({0, 0.5f, 0}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)), 0.5f, 3.0f), {2.5f, 0, 0}},
+        {"boulder", WorldShape::sphere({0, 1, 0}, 2.0f), {0, 0, 1.2f}},
     };
     for (const Case& c : cases) {
         NavMeshBuilder::Input input = plainWithRock();
@@ -106,20 +107,23 @@ TEST(NavMeshTest, AGoalOffTheMeshStandsForItsNearestPointOnIt) {
 
 TEST(NavMeshTest, AnIslandGoalGivesTheNearestReachablePointAndNaNGivesNoWay) {
     NavMeshBuilder::Input input = plainWithRock();
-    // A ring of walls round a 6 m yard in the north-east corner.
-    input.obstacles = {NavObstacle::box({12, 1, 8}, glm::quat(1, 0, 0, 0), {5, 1, 0.5f}),
-                       NavObstacle::box({12, 1, 16}, glm::quat(1, 0, 0, 0), {5, 1, 0.5f}),
-                       NavObstacle::box({7.5f, 1, 12}, glm::quat(1, 0, 0, 0), {0.5f, 1, 4.5f}),
-                       NavObstacle::box({16.5f, 1, 12}, glm::quat(1, 0, 0, 0), {0.5f, 1, 4.5f})};
+    // A ring of walls round an 11 m yard in the north-east corner.
+    input.obstacles = {WorldShape::box({12, 1, 6}, glm::quat(1, 0, 0, 0), {6.5f, 1, 0.5f}),
+                       WorldShape::box({12, 1, 18}, glm::quat(1, 0, 0, 0), {6.5f, 1, 0.5f}),
+                       WorldShape::box({6, 1, 12}, glm::quat(1, 0, 0, 0), {0.5f, 1, 5.5f}),
+                       WorldShape::box({18, 1, 12}, glm::quat(1, 0, 0, 0), {0.5f, 1, 5.5f})};
     auto mesh = buildOrFail(input);
     ASSERT_TRUE(mesh);
+    std::optional<glm::vec3> inYard = mesh->nearestPoint({12, 0, 12});
+    ASSERT_TRUE(inYard);
+    EXPECT_LT(glm::distance(glm::vec2(inYard->x, inYard->z), glm::vec2(12, 12)), 0.1f) << "the yard is walkable";
     NavMesh::Path path = mesh->findPath({-10, 0, 0}, {12, 0, 12});
     ASSERT_FALSE(path.corners.empty());
     EXPECT_FALSE(path.complete);
     glm::vec3 end = path.corners.back();
-    EXPECT_NEAR(glm::distance(glm::vec2(end.x, end.z), glm::vec2(12, 12)), 4.0f + 0.5f + radius, 2.0f)
+    EXPECT_NEAR(glm::distance(glm::vec2(end.x, end.z), glm::vec2(12, 12)), 6.5f + radius, 2.0f)
         << "the end stands just outside the ring";
-    bool outside = end.x < 7.0f || end.z < 7.5f || end.x > 17.0f || end.z > 16.5f;
+    bool outside = end.x < 5.5f || end.z < 5.5f || end.x > 18.5f || end.z > 18.5f;
     EXPECT_TRUE(outside) << end.x << ", " << end.z;
 
     float nan = std::numeric_limits<float>::quiet_NaN();
