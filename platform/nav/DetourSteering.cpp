@@ -16,6 +16,7 @@ namespace {
 
 constexpr int maxPathPolygons = 256;
 constexpr int maxStraightCorners = 256;
+constexpr float visibilityRange = 15.0f;
 
 bool finite(const glm::vec3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
@@ -65,17 +66,11 @@ bool DetourSteering::plan(const glm::vec3& position, const glm::vec3& destinatio
     hasWay = false;
     glm::vec3 start, end;
     dtPolyRef startRef = navMesh->nearestPolygon(position, start);
-    dtPolyRef endRef = navMesh->nearestPolygon(destination, end);
+    dtPolyRef endRef = navMesh->goalPolygon(startRef, start, destination, end);
     if (startRef == 0 || endRef == 0) return false;
-    dtNavMeshQuery& query = *navMesh->query();
     std::array<dtPolyRef, maxPathPolygons> polygons;
-    int count = 0;
-    dtStatus status =
-        query.findPath(startRef, endRef, &start.x, &end.x, &navMesh->filter(), polygons.data(), &count, maxPathPolygons);
-    if (dtStatusFailed(status) || count == 0) return false;
-    // A goal out of reach: the reachable polygon's point nearest to it.
-    dtPolyRef last = polygons[static_cast<std::size_t>(count - 1)];
-    if (last != endRef) query.closestPointOnPoly(last, &end.x, &end.x, nullptr);
+    int count = navMesh->wayPolygons(startRef, start, endRef, end, polygons.data(), maxPathPolygons);
+    if (count == 0) return false;
     if (!corridor) {
         corridor = std::make_unique<dtPathCorridor>();
         corridor->init(maxPathPolygons);
@@ -90,6 +85,12 @@ bool DetourSteering::plan(const glm::vec3& position, const glm::vec3& destinatio
 
 void DetourSteering::findCorners() {
     std::array<dtPolyRef, maxCorners> cornerPolygons;
+    cornerCount = corridor->findCorners(corners.data(), cornerFlags.data(), cornerPolygons.data(), maxCorners,
+                                        navMesh->query(), &navMesh->filter());
+    if (cornerCount < 2) return;
+    // Cuts the corner ahead when the second one is in sight: searched ways over large polygons bend
+    // more than they need to.
+    corridor->optimizePathVisibility(&corners[3], visibilityRange, navMesh->query(), &navMesh->filter());
     cornerCount = corridor->findCorners(corners.data(), cornerFlags.data(), cornerPolygons.data(), maxCorners,
                                         navMesh->query(), &navMesh->filter());
 }

@@ -141,7 +141,8 @@ rcConfig configFor(const NavMeshBuilder::Input& input, const GroundMesh& ground)
     c.walkableHeight = static_cast<int>(std::ceil(NavMeshBuilder::agentHeight / c.ch));
     c.walkableClimb = static_cast<int>(std::floor(NavMeshBuilder::agentClimb / c.ch));
     c.walkableRadius = static_cast<int>(std::ceil(NavMeshBuilder::agentRadius / c.cs));
-    // Long edges stay whole: splitting them costs more than it gives on an open plain.
+    // Long edges stay whole: splitting them costs more than it gives on an open plain (paths are
+    // straightened by NavMesh).
     c.maxEdgeLen = 0;
     c.maxSimplificationError = maxSimplification;
     c.minRegionArea = minRegionCells;

@@ -105,6 +105,25 @@ TEST(NavMeshTest, AGoalOffTheMeshStandsForItsNearestPointOnIt) {
     }
 }
 
+TEST(NavMeshTest, AGoalInsideARockIsReachedOnTheSideTheWalkerComesFrom) {
+    auto mesh = buildOrFail(plainWithRock());
+    ASSERT_TRUE(mesh);
+    struct Case {
+        glm::vec3 from;
+        glm::vec2 end;
+    };
+    // The rock's middle is as far from each face; the way stops at the face in front of the walker.
+    const Case cases[] = {{{-10, 0, 0.3f}, {-3 - radius, 0.3f}}, {{0.2f, 0, 12}, {0.2f, 3 + radius}},
+                          {{15, 0, -0.4f}, {3 + radius, -0.4f}}};
+    for (const Case& c : cases) {
+        NavMesh::Path path = mesh->findPath(c.from, {0, 0, 0});
+        ASSERT_FALSE(path.corners.empty());
+        EXPECT_EQ(path.corners.size(), 2u) << "straight to the rock from " << c.from.x << ", " << c.from.z;
+        glm::vec3 end = path.corners.back();
+        EXPECT_LT(glm::distance(glm::vec2(end.x, end.z), c.end), cellSlack) << end.x << ", " << end.z;
+    }
+}
+
 TEST(NavMeshTest, AnIslandGoalGivesTheNearestReachablePointAndNaNGivesNoWay) {
     NavMeshBuilder::Input input = plainWithRock();
     // A ring of walls round an 11 m yard in the north-east corner.
