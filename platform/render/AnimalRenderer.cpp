@@ -191,7 +191,7 @@ void AnimalRenderer::arrange(float time) {
     }
     markRow = static_cast<int>(shown.size());
     markBites(time);
-    boneTexture.upload(rows);
+    if (!shown.empty()) boneTexture.upload(rows);
 }
 
 void AnimalRenderer::markBites(float time) {
