@@ -144,6 +144,8 @@ glm::vec3 CharacterSpace::slide(const CharacterBody& body, const glm::vec3& from
     if (self == CharacterBody::noHandle) return to;
     glm::vec2 at(from.x, from.z);
     glm::vec2 way = glm::vec2(to.x, to.z) - at;
+    // A broken target (NaN, infinite) moves nothing.
+    if (!std::isfinite(way.x) || !std::isfinite(way.y) || !std::isfinite(to.y)) return from;
     float stepLength = std::max(0.5f * body.worldRadius(), 0.01f);
     auto steps = static_cast<std::size_t>(std::ceil(glm::length(way) / stepLength));
     steps = std::clamp<std::size_t>(steps, 1, mostSteps);

@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         SlideCase{"SlidesAlongTheWall", {3, 0, -3}, {1.5f - radius, 0, -3}},
         SlideCase{"StopsAtTheTrunk", {0, 0, 5}, {0, 0, 3 - 0.25f - radius}},
         // Far past the wall in one call: still stopped at its face.
-        SlideCase{"NeverPassesTheWall", {30, 0, 0}, {1.5f - radius, 0, 0}}),
+        SlideCase{"NeverPassesTheWall", {30, 0, 0}, {1.5f - radius, 0, 0}},
+        SlideCase{"BrokenTargetMovesNothing", {std::nanf(""), 0, 1}, {0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharacterTest, RunningAtTopSpeedOverTheLongestFrameNeverPassesAThinWall) {
