@@ -6,7 +6,7 @@
 // the animals' movement steps alone (one raise of Move), to tell their share from the engine's.
 // Level21Paths runs the same frame among rocks standing between the animals near the player, on the
 // level's navigation mesh, path plans included (goals 0.15 ms for 1,000 and 1.5 ms for 10,000); with
-// mesh:0 the play area is lifted, so that the agents walk straight lines: the reference.
+// mesh:0 every agent is given a straight line instead, all else the same: the reference.
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +17,10 @@
 #include "game/creatures/EnemyScript.h"
 #include "game/gameplay/GameplayHandlerScript.h"
 #include "platform/engine/Engine.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavWorld.h"
+#include "platform/nav/StraightSteering.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Ground.h"
 #include "tests/bench/RunningLevel.h"
@@ -97,10 +99,16 @@ void placeRocks(RunningLevel& level) {
 void Level21Paths(benchmark::State& state) {
     CrowdedFreeMode crowd(static_cast<int>(state.range(0)));
     placeRocks(crowd.level);
-    if (state.range(1) == 0) Ground::setPlayArea(std::nullopt);
+    bool meshed = state.range(1) != 0;
+    if (!meshed) {
+        auto straight = std::make_shared<StraightSteering>();
+        GameObject& targets = *crowd.level.game().activeLevel->child(1);
+        for (std::size_t i = 0; i < targets.childCount(); ++i)
+            if (GameObject* animal = targets.child(i)->child(0))
+                if (NavAgent* agent = animal->getComponent<NavAgent>()) agent->setSteering(straight);
+    }
     crowd.level.frame();
-    bool meshed = NavWorld::mesh() != nullptr;
-    if (meshed != (state.range(1) != 0)) state.SkipWithError("the navigation mesh is not as asked");
+    if (!NavWorld::mesh()) state.SkipWithError("the level has no navigation mesh");
     std::uint64_t plansBefore = NavWorld::plansMade();
     std::uint64_t frames = 0;
     for (auto _ : state) {
@@ -109,7 +117,7 @@ void Level21Paths(benchmark::State& state) {
     }
     if (!crowd.level.playing()) state.SkipWithError("the level ended during the run");
     state.counters["animals"] = static_cast<double>(crowd.holders);
-    state.counters["polygons"] = meshed ? static_cast<double>(NavWorld::mesh()->polygonCount()) : 0.0;
+    state.counters["polygons"] = static_cast<double>(NavWorld::mesh()->polygonCount());
     state.counters["plans/frame"] = static_cast<double>(NavWorld::plansMade() - plansBefore) / static_cast<double>(frames);
 }
 BENCHMARK(Level21Paths)
