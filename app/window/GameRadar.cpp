@@ -31,7 +31,7 @@ bool GameRadar::read(RadarView& view) {
     view.heading = controller->rotateWithTarget ? followed.eulerAngles().y : 0.0f;
     view.range = std::max(20.0f, controller->height * 0.8f);
     const GameObject& own = controller->gameObject();
-    view.frame = own.getComponent<RectTransform>() ? &own : nullptr;
+    view.frame = controller->frame ? controller->frame.get() : own.getComponent<RectTransform>() ? &own : nullptr;
     view.blips.clear();
     // The other animals first, so the targets' dots are drawn over them.
     for (const MinimapMarker* marker : MinimapMarker::all())

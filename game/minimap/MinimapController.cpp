@@ -24,6 +24,7 @@ void MinimapController::reflect(Reflection<MinimapController>& r) {
     r.field("target", &MinimapController::target)
         .field("height", &MinimapController::height)
         .field("rotateWithTarget", &MinimapController::rotateWithTarget)
+        .field("frame", &MinimapController::frame)
         .method("Follow", &MinimapController::Follow);
 }
 

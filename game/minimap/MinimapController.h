@@ -17,6 +17,9 @@ public:
     Ref<GameObject> target;
     float height = 50.0f;
     bool rotateWithTarget = true;
+    // The screen element the radar is drawn in, so the screens keep clear of it at every size and
+    // UI scale; without one the window draws it in a corner of its own.
+    Ref<GameObject> frame;
 
     // Follows `newTarget` from now on (an operation, for scene bindings and the console).
     void Follow(GameObject* newTarget);

@@ -15,8 +15,10 @@ namespace {
 
 using Box = ScreenZoom::Box;
 
-// Half a canvas unit: edges that only touch, or rounding, are not a clash.
+// Half a canvas unit: a part on the screen's very edge at 100 % is on the screen.
 constexpr float slack = 0.5f;
+// Parts whose edges touch, give or take rounding, do not meet.
+constexpr float touch = 0.01f;
 
 bool shown(const GameObject& object) {
     if (!object.activeSelf()) return false;
@@ -28,7 +30,7 @@ Box merged(const Box& a, const Box& b) { return {glm::min(a.min, b.min), glm::ma
 
 bool meet(const Box& a, const Box& b) {
     glm::vec2 low = glm::max(a.min, b.min), high = glm::min(a.max, b.max);
-    return high.x - low.x > slack && high.y - low.y > slack;
+    return high.x - low.x > touch && high.y - low.y > touch;
 }
 
 bool inside(const Box& part, const Box& area, float margin) {

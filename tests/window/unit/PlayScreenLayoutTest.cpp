@@ -5,10 +5,11 @@
 
 #include "app/console/ScratchFolder.h"
 #include "app/console/SessionHost.h"
+#include "game/minimap/MinimapController.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PrefsStore.h"
-#include "platform/render/RadarView.h"
 #include "platform/render/UiLayout.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -60,11 +61,17 @@ protected:
     }
 };
 
+// The radar is drawn in the element the minimap names, on the play screen.
 TEST_F(PlayScreenLayoutTest, TheQuestsButtonKeepsClearOfTheRadar) {
     host.prefs().setInt("CurrentLevel", 21);
     GameObject& quests = load(1, "/Canvas/PlayScreen/QuestBtn");
+    auto* minimap = findObjectOfType<MinimapController>();
+    ASSERT_NE(minimap, nullptr);
+    GameObject* radar = minimap->frame.get();
+    ASSERT_NE(radar, nullptr) << "the radar has a place on the play screen";
+    EXPECT_EQ(radar->parent(), quests.parent());
     for (glm::vec2 screen : windows)
-        EXPECT_FALSE(overlap(pixelsOf(quests, screen), RadarView::cornerRect(screen)))
+        EXPECT_FALSE(overlap(pixelsOf(quests, screen), pixelsOf(*radar, screen)))
             << "in a window of " << screen.x << " x " << screen.y;
 }
 

@@ -10,6 +10,7 @@
 #include "app/console/ScratchFolder.h"
 #include "app/console/SessionHost.h"
 #include "game/gameplay/GameplayHandlerScript.h"
+#include "game/minimap/MinimapController.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/engine/Engine.h"
@@ -52,7 +53,7 @@ const Screen screens[] = {
     {1, "/Canvas/FailDialog"},
 };
 
-const glm::vec2 windows[] = {{1280, 720}, {1600, 900}, {1920, 1080}, {1366, 768}};
+const glm::vec2 windows[] = {{1280, 720}, {1600, 900}, {1920, 1080}, {1366, 768}, {2560, 1080}, {1280, 1024}};
 
 class UiScaleLayoutTest : public ::testing::Test {
 protected:
@@ -114,6 +115,38 @@ TEST_F(UiScaleLayoutTest, EveryControlStaysOnTheWindowAndUnderItsTapAtEveryScale
                         << "," << box->max.y;
                     EXPECT_TRUE(map.reachable(*control)) << where << " is under something else";
                 }
+            }
+        }
+    }
+}
+
+// The radar's place on the play screen grows with it and keeps clear of its controls and bars.
+TEST_F(UiScaleLayoutTest, TheRadarKeepsClearOfThePlayScreenAtEveryScale) {
+    host.prefs().setInt("CurrentLevel", 21);
+    open({1, "", true});
+    auto* minimap = findObjectOfType<MinimapController>();
+    ASSERT_TRUE(minimap && minimap->frame);
+    GameObject* vitals = host.runtime().activeScene()->findByPath("/Canvas/PlayScreen/Vitals");
+    ASSERT_NE(vitals, nullptr);
+    for (glm::vec2 window : windows) {
+        Canvas::setUiScale(1.0f);
+        UiHitMap full;
+        full.build(window);
+        std::vector<GameObject*> neighbours = reachableControls(full);
+        neighbours.push_back(vitals);
+        for (float scale : {1.0f, 1.25f, 1.5f}) {
+            Canvas::setUiScale(scale);
+            UiHitMap map;
+            map.build(window);
+            const UiHitMap::Box* radar = map.boxOf(*minimap->frame);
+            ASSERT_NE(radar, nullptr);
+            for (GameObject* other : neighbours) {
+                const UiHitMap::Box* box = map.boxOf(*other);
+                ASSERT_NE(box, nullptr) << other->path();
+                glm::vec2 low = glm::max(box->min, radar->min), high = glm::min(box->max, radar->max);
+                bool meet = high.x - low.x > 0.1f && high.y - low.y > 0.1f;
+                EXPECT_FALSE(meet) << other->path() << " on the radar at " << scale << " in " << window.x << " x "
+                                   << window.y;
             }
         }
     }
