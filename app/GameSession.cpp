@@ -50,9 +50,9 @@ void GameSession::play(float seconds) {
     try {
         engine->frame(seconds);
     } catch (const SceneLoadError& e) {
-        if (requested <= 0) throw;
+        if (requested < 0 || requested == Runtime::mainMenuScene) throw;
         std::cerr << "fenhollow: " << e.what() << "; back to the main menu\n";
-        engine->loadScene(0);
+        engine->loadScene(Runtime::mainMenuScene);
     }
 }
 

@@ -22,7 +22,7 @@ int HeadlessRunner::run(const std::filesystem::path& dataFolder, double step, st
     GameSession session({dataFolder, true, false});
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
-    session.runtime().loadScene(0);
+    session.runtime().loadScene(Runtime::mainMenuScene);
     const auto frameLength = std::chrono::duration<double>(step);
     auto nextFrame = std::chrono::steady_clock::now();
     double played = 0.0;

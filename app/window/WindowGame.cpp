@@ -75,7 +75,7 @@ WindowGame::WindowGame(const WindowOptions& options)
     presenter->skipStillFrames(true);
     Services::ads().offerDesktopKinds(options.allAds);
     display = std::make_unique<DisplaySettings>(presenter->windowHandle());
-    session.runtime().loadScene(0);
+    session.runtime().loadScene(Runtime::mainMenuScene);
     last = due = Clock::now();
 }
 

@@ -9,6 +9,7 @@
 #include "game/daily/DailyQuestScript.h"
 #include "game/gameplay/GameplayHandlerScript.h"
 #include "game/minimap/MinimapMarker.h"
+#include "game/state/FreeMode.h"
 #include "game/state/Purse.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/graphics/Renderer.h"
@@ -29,7 +30,6 @@ constexpr float fightDistance = 2.0f;
 constexpr float pointReached = 3.0f;
 constexpr float removalDelay = 2.0f;
 constexpr float fullHealth = 100.0f;
-constexpr int freeModeLevel = 21;
 
 constexpr float killHealth = 20.0f;
 constexpr float killStamina = 5.0f;
@@ -263,7 +263,7 @@ void EnemyScript::countKill() {
 }
 
 void EnemyScript::EnemyFalse() {
-    if (currentLevel == freeModeLevel)
+    if (currentLevel == freeMode::level)
         if (GameObject* holder = gameObject().parent())
             if (auto* again = holder->getComponent<AgainActiveScript>()) again->setEnabled(true);
     gameObject().setActive(false);

@@ -5,7 +5,8 @@
 #include <limits>
 
 #include "game/gameplay/GameplayHandlerScript.h"
-#include "game/menus/WaitingPeriod.h"
+#include "game/state/PeriodStamp.h"
+#include "game/state/WaitingPeriod.h"
 #include "game/state/Purse.h"
 #include "game/state/ProgressKeys.h"
 #include "game/state/TextFormat.h"
@@ -24,8 +25,6 @@ namespace {
 constexpr float walkPointsPerSecond = 5.0f;
 constexpr float runPointsPerSecond = 10.0f;
 constexpr int lastDay = 4;
-constexpr int menuScene = 0;
-constexpr int gameplayScene = 1;
 
 constexpr std::size_t pendingMark = 1;
 constexpr std::size_t progressText = 2;
@@ -60,6 +59,9 @@ void setText(Text* text, const std::string& value) {
     if (text) text->text = value;
 }
 
+// Shared with the reward calendar.
+PeriodStamp dayStamp() { return PeriodStamp(keys::LastChestOpen, defaults::LastChestOpen); }
+
 Text* textField(const Component& owner, const ComponentType& type, std::string_view name) {
     const FieldInfo* field = type.findField(name);
     return field ? dynamic_cast<Text*>(field->get(owner).asObject()) : nullptr;
@@ -68,14 +70,9 @@ Text* textField(const Component& owner, const ComponentType& type, std::string_v
 }  // namespace
 
 void DailyQuestScript::start() {
-    std::string stored = Prefs::getString(keys::LastChestOpen, defaults::LastChestOpen);
-    if (auto stamp = WaitingPeriod::parseStamp(stored)) {
-        lastChestOpen = *stamp;
-    } else {
-        // Counted as never: the period is over, and the day switch stores a proper stamp.
+    lastChestOpen = dayStamp().read([](const std::string& stored) {
         Log::warning("DailyQuestScript: LastChestOpen \"" + stored + "\" is not a time stamp; counting it as never");
-        lastChestOpen = 0;
-    }
+    });
     HideAllDays();
 }
 
@@ -102,13 +99,11 @@ float DailyQuestScript::remainingSeconds() const {
 
 bool DailyQuestScript::isChestReady() {
     if (!WaitingPeriod::isOver(remainingSeconds())) return false;
-    std::int64_t now = Clock::nowTicks();
     int stored = Prefs::getInt(keys::DayNo, defaults::DayNo);
     DayNo = stored >= lastDay ? 1 : stored + 1;
     Prefs::setInt(keys::DayNo, DayNo);
     HideAllDays();
-    lastChestOpen = static_cast<std::uint64_t>(now);
-    Prefs::setString(keys::LastChestOpen, WaitingPeriod::stampText(lastChestOpen));
+    lastChestOpen = dayStamp().renew();
     return true;
 }
 
@@ -131,7 +126,7 @@ void DailyQuestScript::HideAllDays() {
     SetQuestTaskDayWaise(DayNo);
     // The menu's board counts nothing itself: it tests the counts stored in play whenever it is
     // built, so that what was earned there can be collected here.
-    if (activeSceneIndex() == menuScene) UpdateTaskWithKills();
+    if (activeSceneIndex() == Runtime::mainMenuScene) UpdateTaskWithKills();
 }
 
 void DailyQuestScript::SetQuestTaskDayWaise(int day) {
@@ -235,7 +230,7 @@ void DailyQuestScript::showBalances() const {
     int scene = activeSceneIndex();
     std::string cash = formatNumber(Cash);
     std::string diamonds = formatNumber(Diamond);
-    if (scene == menuScene) {
+    if (scene == Runtime::mainMenuScene) {
         const ComponentType* menu = ComponentRegistry::find("MainMenuScript");
         Scene* loaded = Runtime::current().activeScene();
         const Component* controller = menu && loaded ? loaded->findComponent(*menu, false) : nullptr;
@@ -244,7 +239,7 @@ void DailyQuestScript::showBalances() const {
         setText(textField(*controller, *menu, "CashTextShop"), cash);
         setText(textField(*controller, *menu, "Diamondtext"), diamonds);
         setText(textField(*controller, *menu, "DiamondTextShop"), diamonds);
-    } else if (scene == gameplayScene) {
+    } else if (scene == Runtime::gameplayScene) {
         GameplayHandlerScript* controller = findObjectOfType<GameplayHandlerScript>();
         if (!controller) return;
         setText(controller->CashText.get(), cash);

@@ -3,8 +3,9 @@
 #include <charconv>
 #include <string>
 
-#include "game/menus/Entries.h"
-#include "game/menus/WaitingPeriod.h"
+#include "game/state/Entries.h"
+#include "game/state/PeriodStamp.h"
+#include "game/state/WaitingPeriod.h"
 #include "game/state/Purse.h"
 #include "game/state/ProgressKeys.h"
 #include "game/state/TextFormat.h"
@@ -15,6 +16,9 @@
 namespace fen {
 
 namespace {
+
+// Shared with the quest board.
+PeriodStamp calendarStamp() { return PeriodStamp(keys::LastChestOpen, defaults::LastChestOpen); }
 
 constexpr int days = 7;
 constexpr int firstBuyableWolf = 2;
@@ -60,14 +64,9 @@ void RealTimeScript::loadState() {
             if (status == slotCollected) ++collectClick;
         }
     }
-    std::string stored = Prefs::getString(keys::LastChestOpen, defaults::LastChestOpen);
-    if (auto stamp = WaitingPeriod::parseStamp(stored)) {
-        lastChestOpen = *stamp;
-    } else {
-        // Read as "never": the period is over, and the next unlock stores a proper stamp.
+    lastChestOpen = calendarStamp().read([this](const std::string& stored) {
         badData.warning("LastChestOpen \"" + stored + "\" is not a time stamp; the calendar counts it as never");
-        lastChestOpen = 0;
-    }
+    });
 }
 
 void RealTimeScript::showSlot(int day, int status) {
@@ -94,10 +93,7 @@ float RealTimeScript::remainingSeconds() const {
     return WaitingPeriod::remainingSeconds(Clock::nowTicks(), lastChestOpen, TimeInMintues);
 }
 
-void RealTimeScript::renewStamp() {
-    lastChestOpen = static_cast<std::uint64_t>(Clock::nowTicks());
-    Prefs::setString(keys::LastChestOpen, WaitingPeriod::stampText(lastChestOpen));
-}
+void RealTimeScript::renewStamp() { lastChestOpen = calendarStamp().renew(); }
 
 bool RealTimeScript::isChestReady() {
     if (!WaitingPeriod::isOver(remainingSeconds())) return false;

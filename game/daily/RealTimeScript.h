@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/menus/OnceLog.h"
+#include "game/state/OnceLog.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"

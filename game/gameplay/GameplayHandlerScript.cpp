@@ -11,6 +11,7 @@
 #include "game/gameplay/LevelProgress.h"
 #include "game/gameplay/LevelSetup.h"
 #include "game/state/Purse.h"
+#include "game/state/FreeMode.h"
 #include "game/state/ProgressKeys.h"
 #include "game/state/TextFormat.h"
 #include "platform/anim/Animator.h"
@@ -159,7 +160,7 @@ void GameplayHandlerScript::ObjectiveOkBtnClicked() {
     if (level) LevelOpening::begin(*this, *level);
     Log::info(levelText("<color=yellow>Current Level: </color>", currentLevel));
     if (level && currentLevel >= firstHerdLevel && currentLevel <= lastHerdLevel) LevelOpening::openTargets(*this, *level);
-    if (level && currentLevel == LevelProgress::freeModeLevel)
+    if (level && currentLevel == freeMode::level)
         links.showChild(*level, extraGroupChild, true, "the extra group (child 6) of " + level->path());
     if (Prefs::getInt(keys::ENV, defaults::ENV) == 1) links.show(SnowParticals, true, "SnowParticals");
 }
@@ -262,7 +263,7 @@ void GameplayHandlerScript::AddDiamond(int Val) {
 void GameplayHandlerScript::UpdateKillCount(int val) {
     currentKillCount = Purse::sum(currentKillCount, val);
     links.setText(TargetCount, formatPair(currentKillCount, LevelWiseTotalKillCount), "TargetCount");
-    bool countCompletes = currentLevel != powerLevel && currentLevel != LevelProgress::freeModeLevel;
+    bool countCompletes = currentLevel != powerLevel && currentLevel != freeMode::level;
     if (countCompletes && currentKillCount == LevelWiseTotalKillCount) invoke("Comp", 2.0f);
 }
 
@@ -368,7 +369,7 @@ void GameplayHandlerScript::ResumeBtnClicked() {
 void GameplayHandlerScript::RestartBtnClicked() {
     Time::setTimeScale(1.0f);
     // After the free mode is completed there is no next level to play.
-    if (currentLevel <= LevelProgress::freeModeLevel)
+    if (currentLevel <= freeMode::level)
         loadScene(activeSceneIndex());
     else
         loadScene(menuScene);

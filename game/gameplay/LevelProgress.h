@@ -9,8 +9,6 @@ namespace fen {
 
 class LevelProgress {
 public:
-    static constexpr int freeModeLevel = 21;
-
     enum class Notice { ShowCount, Hide, Keep };
 
     int currentLevel = 0;

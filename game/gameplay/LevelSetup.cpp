@@ -8,6 +8,7 @@
 #include "game/gameplay/LevelHandler.h"
 #include "game/gameplay/LevelProgress.h"
 #include "game/minimap/MinimapController.h"
+#include "game/state/FreeMode.h"
 #include "game/state/ProgressKeys.h"
 #include "game/state/TextFormat.h"
 #include "platform/animal/FreeLookCameraRig.h"
@@ -111,7 +112,7 @@ void LevelSetup::setUpExtras(GameplayHandlerScript& game) {
         else
             game.links.report("a NightSkyManager");
     }
-    game.links.show(game.QuestBtn, level == LevelProgress::freeModeLevel, "QuestBtn");
+    game.links.show(game.QuestBtn, level == freeMode::level, "QuestBtn");
 }
 
 void LevelSetup::aimCamera(GameplayHandlerScript& game) {

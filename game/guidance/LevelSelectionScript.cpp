@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/menus/Entries.h"
+#include "game/state/Entries.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/engine/Engine.h"
@@ -15,7 +15,6 @@ namespace fen {
 namespace {
 
 constexpr int panelLevels = 20;
-constexpr int gameplayScene = 1;
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void LevelSelectionScript::AnimateButton() {
 
 void LevelSelectionScript::LevelButtonClicked(int level) { Prefs::setInt(keys::CurrentLevel, level); }
 
-void LevelSelectionScript::LoadLevel() { loadScene(gameplayScene); }
+void LevelSelectionScript::LoadLevel() { loadScene(Runtime::gameplayScene); }
 
 void LevelSelectionScript::reflect(Reflection<LevelSelectionScript>& r) {
     r.field("locks", &LevelSelectionScript::locks)

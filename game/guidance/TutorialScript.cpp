@@ -1,6 +1,6 @@
 #include "game/guidance/TutorialScript.h"
 
-#include "game/menus/Entries.h"
+#include "game/state/Entries.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/engine/Engine.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/menus/Entries.h"
+#include "game/state/Entries.h"
 #include "game/state/Purse.h"
 #include "game/state/ProgressKeys.h"
 #include "game/state/TextFormat.h"
@@ -22,7 +22,6 @@ constexpr int skillCount = 5;
 constexpr int videoReward = 500;
 constexpr float adDelay = 1.0f;
 constexpr float loadDelay = 2.0f;
-constexpr int loadingScene = 2;
 
 int priceAt(const std::vector<int>& prices, int index) {
     return index >= 0 && index < static_cast<int>(prices.size()) ? prices[static_cast<std::size_t>(index)] : 0;
@@ -188,7 +187,7 @@ void CarSelectionScript::AdCall() {
     if (Services::ads().isInterstitialAvailable()) Services::ads().showInterstitial();
 }
 
-void CarSelectionScript::LoadLevel() { loadScene(loadingScene); }
+void CarSelectionScript::LoadLevel() { loadScene(Runtime::loadingScene); }
 
 void CarSelectionScript::EnvSelectionClicked(int val) {
     HideAllEnvHighlight();

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "game/menus/OnceLog.h"
+#include "game/state/OnceLog.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/menus/Entries.h"
+#include "game/state/Entries.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"

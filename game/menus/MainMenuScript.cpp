@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "game/menus/Entries.h"
-#include "game/menus/WaitingPeriod.h"
+#include "game/state/Entries.h"
+#include "game/state/FreeMode.h"
+#include "game/state/PeriodStamp.h"
+#include "game/state/WaitingPeriod.h"
 #include "game/state/Purse.h"
 #include "game/state/ProgressKeys.h"
 #include "game/state/TextFormat.h"
@@ -21,7 +23,8 @@ namespace fen {
 
 namespace {
 
-constexpr int freeModeLevel = 13;
+PeriodStamp chestStamp() { return PeriodStamp(keys::LastChestOpen1, defaults::LastChestOpen1); }
+
 constexpr float skipDelay = 15.0f;
 constexpr int upgradePriceStep = 20;
 constexpr float healthStep = 20.0f;
@@ -55,7 +58,7 @@ void MainMenuScript::update() {
 }
 
 void MainMenuScript::MainStart() {
-    FreeModeLock->setActive(Prefs::getInt(keys::totalLevels, defaults::totalLevels) < freeModeLevel);
+    FreeModeLock->setActive(Prefs::getInt(keys::totalLevels, defaults::totalLevels) < freeMode::unlockedLevelsToOpen);
     skipbtn->setActive(false);
     AnimItems->setActive(false);
     MainMenuItems->setActive(true);
@@ -83,14 +86,9 @@ void MainMenuScript::showBalances() {
 }
 
 void MainMenuScript::readChestStamp() {
-    std::string stored = Prefs::getString(keys::LastChestOpen1, defaults::LastChestOpen1);
-    if (auto stamp = WaitingPeriod::parseStamp(stored)) {
-        lastChestOpen = *stamp;
-        return;
-    }
-    // Read as "never opened": the chest is ready, and the next opening stores a proper stamp.
-    badData.warning("LastChestOpen1 \"" + stored + "\" is not a time stamp; the gift chest counts as never opened");
-    lastChestOpen = 0;
+    lastChestOpen = chestStamp().read([this](const std::string& stored) {
+        badData.warning("LastChestOpen1 \"" + stored + "\" is not a time stamp; the gift chest counts as never opened");
+    });
 }
 
 void MainMenuScript::showFlag() {
@@ -278,8 +276,7 @@ void MainMenuScript::GiftBtnClicked() {
     if (Text* text = rewardLine ? rewardLine->getComponent<Text>() : nullptr) text->text = "+" + formatNumber(gift);
     CashText->text = formatNumber(cash);
     CashTextShop->text = formatNumber(cash);
-    lastChestOpen = static_cast<std::uint64_t>(Clock::nowTicks());
-    Prefs::setString(keys::LastChestOpen1, WaitingPeriod::stampText(lastChestOpen));
+    lastChestOpen = chestStamp().renew();
 }
 
 void MainMenuScript::reflect(Reflection<MainMenuScript>& r) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/menus/OnceLog.h"
+#include "game/state/OnceLog.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"

@@ -5,7 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/menus/Entries.h"
+#include "game/state/Entries.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/physics/Ground.h"
 #include "platform/prefs/Prefs.h"

@@ -9,7 +9,6 @@
 namespace fen {
 
 namespace {
-constexpr int gameplayScene = 1;
 constexpr float barFillPerSecond = 0.2f;
 }  // namespace
 
@@ -57,7 +56,7 @@ Routine LoadingScript::LT() {
     co_await WaitForSeconds(2);
 
     isloading = false;
-    loadScene(gameplayScene);
+    loadScene(Runtime::gameplayScene);
     Services::ads().showBanner(AdPosition::Top);
 }
 

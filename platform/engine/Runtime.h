@@ -37,6 +37,10 @@ public:
     using SceneBuilder = std::function<void(Scene&)>;
 
     static constexpr std::array<std::string_view, 3> buildList{"MainMenu", "Gameplay", "Loading"};
+    // The build list's scenes by index.
+    static constexpr int mainMenuScene = 0;
+    static constexpr int gameplayScene = 1;
+    static constexpr int loadingScene = 2;
     // The build index of a scene name, or -1.
     static int buildIndexOf(std::string_view name);
 

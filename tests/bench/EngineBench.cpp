@@ -36,7 +36,7 @@ std::unique_ptr<Runtime> herdOfIdlers(int count) {
     auto runtime = std::make_unique<Runtime>([count](Scene& scene) {
         for (int i = 0; i < count; ++i) scene.createRoot("Idle").addComponent<IdleBehaviour>();
     });
-    runtime->loadScene(1);
+    runtime->loadScene(Runtime::gameplayScene);
     runtime->frame(1.0f / 60.0f);
     return runtime;
 }

@@ -16,6 +16,7 @@
 
 #include "game/creatures/EnemyScript.h"
 #include "game/gameplay/GameplayHandlerScript.h"
+#include "game/state/FreeMode.h"
 #include "platform/engine/Engine.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavMesh.h"
@@ -28,7 +29,6 @@
 namespace fen {
 namespace {
 
-constexpr int freeModeLevel = 21;
 // Room for an animal's patrol points between neighbours.
 constexpr float spacing = 6.0f;
 
@@ -36,7 +36,7 @@ constexpr float spacing = 6.0f;
 // centred on the player; the originals move onto the grid too.
 class CrowdedFreeMode {
 public:
-    explicit CrowdedFreeMode(int animals) : level(freeModeLevel) {
+    explicit CrowdedFreeMode(int animals) : level(freeMode::level) {
         GameplayHandlerScript& game = level.game();
         GameObject& targets = *game.activeLevel->child(1);
         std::vector<GameObject*> originals;

@@ -104,7 +104,7 @@ RunFigures runOnEngine(const std::vector<AnimalRow>& rows) {
     Runtime runtime([&rows](Scene& scene) { buildHerd(scene, rows); });
     runtime.setPhysicsStep([&physics] { physics.step(); });
     // Frame 1 is the one that loads the herd, with the player already in its first place.
-    runtime.loadScene(1);
+    runtime.loadScene(Runtime::gameplayScene);
     runtime.frame(frameSeconds);
     Transform& player = runtime.activeScene()->root(0)->transform();
 

@@ -66,7 +66,7 @@ protected:
         runtime = std::make_unique<Runtime>([this](Scene& s) { build(s); });
         presenter = std::make_unique<WindowPresenter>(WindowPresenter::Options{1280, 720, false});
         runtime->setRenderStep([this] { presenter->present(); });
-        runtime->loadScene(1);
+        runtime->loadScene(Runtime::gameplayScene);
     }
     void TearDown() override {
         if (runtime) runtime->setRenderStep({});

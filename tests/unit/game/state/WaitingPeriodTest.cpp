@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/menus/WaitingPeriod.h"
+#include "game/state/WaitingPeriod.h"
 
 namespace fen {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/menus/OnceLog.h"
+#include "game/state/OnceLog.h"
 
 #include "platform/runtime/Log.h"
 

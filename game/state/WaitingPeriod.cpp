@@ -1,4 +1,4 @@
-#include "game/menus/WaitingPeriod.h"
+#include "game/state/WaitingPeriod.h"
 
 #include <algorithm>
 #include <charconv>
