@@ -33,18 +33,19 @@ void StormManager::ChangeToStormSky() {
 }
 
 Routine StormManager::LightEffect() {
-    if (thunder_Audio) thunder_Audio->Play();
-    setLight(directionalLightFlickeringColor);
-    co_await WaitForSeconds(Random::range(flashMin, flashMax));
-    for (int i = 0; i < steadyBreaksPerCycle; ++i) {
-        setLight(directionalLightColor);
-        co_await WaitForSeconds(Random::range(flashMin, flashMax));
+    for (;;) {
+        if (thunder_Audio) thunder_Audio->Play();
         setLight(directionalLightFlickeringColor);
         co_await WaitForSeconds(Random::range(flashMin, flashMax));
+        for (int i = 0; i < steadyBreaksPerCycle; ++i) {
+            setLight(directionalLightColor);
+            co_await WaitForSeconds(Random::range(flashMin, flashMax));
+            setLight(directionalLightFlickeringColor);
+            co_await WaitForSeconds(Random::range(flashMin, flashMax));
+        }
+        setLight(directionalLightColor);
+        co_await WaitForSeconds(Random::range(quietMin, quietMax));
     }
-    setLight(directionalLightColor);
-    co_await WaitForSeconds(Random::range(quietMin, quietMax));
-    startCoroutine(LightEffect());
 }
 
 void StormManager::setLight(const Color& color) {
