@@ -14,7 +14,7 @@ std::uint32_t LifeTable::claim() {
 }
 
 void LifeTable::release(std::uint32_t slot) {
-    ++counts()[slot];
+    ++counts()[checked(slot)];
     freeSlots().push_back(slot);
 }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Invariant.h"
+
 namespace fen {
 
 struct LifeMark {
@@ -20,10 +22,15 @@ public:
     static std::uint32_t claim();
     static void release(std::uint32_t slot);
 
-    static LifeMark markOf(std::uint32_t slot) { return {slot, counts()[slot]}; }
-    static bool alive(const LifeMark& mark) { return counts()[mark.slot] == mark.count; }
+    static LifeMark markOf(std::uint32_t slot) { return {slot, counts()[checked(slot)]}; }
+    static bool alive(const LifeMark& mark) { return counts()[checked(mark.slot)] == mark.count; }
 
 private:
+    // Only claimed slots exist: a slot beyond the table is a mark that was never taken from it.
+    static std::uint32_t checked(std::uint32_t slot) {
+        FEN_INVARIANT(slot < counts().size(), "a life-table slot that was never claimed");
+        return slot;
+    }
     // Never destroyed: objects deleted during the program's exit still release their slots.
     static std::vector<std::uint32_t>& counts() {
         static auto* table = new std::vector<std::uint32_t>();

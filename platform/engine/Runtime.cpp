@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Invariant.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Clock.h"
@@ -211,6 +212,8 @@ void Runtime::schedule(Component& target, std::string_view method, float delay) 
 }
 
 GameObject& Runtime::instantiate(const GameObject& original, GameObject* parent) {
+    // Only components call it, and components live in the loaded scene.
+    FEN_INVARIANT(scene, "instantiate with no scene loaded");
     Scene& into = *scene;
     into.beginBuild();
     GameObject& copy = parent ? parent->createChild(original.name) : into.createRoot(original.name);

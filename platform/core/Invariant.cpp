@@ -1,0 +1,14 @@
+#include "platform/core/Invariant.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace fen {
+
+void invariantBroken(const char* condition, const char* message, const char* file, int line) {
+    std::fprintf(stderr, "%s:%d: invariant broken: %s (%s)\n", file, line, message, condition);
+    std::fflush(stderr);
+    std::abort();
+}
+
+}  // namespace fen
