@@ -24,9 +24,9 @@ GameSession::GameSession(const Options& options)
     keepBackup(options.dataFolder);
     Prefs::use(store.get());
     PlayerSettings::apply();
-    Services::analytics().setErrorSink([](std::string line) { Log::error(line); });
+    Services::analytics().setErrorSink([](const std::string& line) { Log::error(line); });
     Services::analytics().setOutputFile(options.dataFolder / "analytics.jsonl");
-    Services::links().setErrorSink([](std::string line) { Log::error(line); });
+    Services::links().setErrorSink([](const std::string& line) { Log::error(line); });
     Time::reset();
     engine = std::make_unique<Runtime>([this](Scene& scene) {
         std::vector<SceneError> errors;

@@ -56,13 +56,13 @@ int transferSave(const fen::CommandLine& line) {
 
 int main(int argc, char** argv) {
     using namespace fen;
-    auto parsed = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
-    if (auto* problem = std::get_if<std::string>(&parsed)) {
-        std::cerr << *problem << '\n';
-        return 2;
-    }
-    const CommandLine& line = std::get<CommandLine>(parsed);
     try {
+        auto parsed = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+        if (auto* problem = std::get_if<std::string>(&parsed)) {
+            std::cerr << *problem << '\n';
+            return 2;
+        }
+        const CommandLine& line = std::get<CommandLine>(parsed);
         switch (line.mode) {
             case CommandLine::Mode::Help: std::cout << CommandLine::usage(); return 0;
             case CommandLine::Mode::Version: std::cout << "fenhollow " FENHOLLOW_VERSION "\n"; return 0;
@@ -84,6 +84,10 @@ int main(int argc, char** argv) {
         std::cerr << "fenhollow: " << e.what() << '\n';
         return 2;
     } catch (const StoreFolderError& e) {
+        std::cerr << "fenhollow: " << e.what() << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        // Whatever else stopped the run is said in one line rather than by an abort.
         std::cerr << "fenhollow: " << e.what() << '\n';
         return 1;
     }

@@ -37,6 +37,7 @@ void AiMove::raise() {
     if (callAll(entries)) dropDead();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point, see below.
 bool AiMove::callAll(std::shared_ptr<const List> snapshot) {
     // Holding the list makes any change during the calls copy it first.
     bool sawDead = false;

@@ -39,7 +39,7 @@ public:
         out.assign(a.count, glm::vec4(0.0f));
         for (std::size_t i = 0; i < a.count; ++i) {
             const unsigned char* p = buffer.data.data() + start + i * stride;
-            for (int c = 0; c < std::min(components, 4); ++c) out[i][c] = component(p + c * size, a.componentType, a.normalized);
+            for (int c = 0; c < std::min(components, 4); ++c) out[i][c] = component(p + static_cast<std::ptrdiff_t>(c) * size, a.componentType, a.normalized);
         }
         return true;
     }
@@ -72,11 +72,11 @@ private:
                 std::memcpy(&f, p, 4);
                 return f;
             }
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return normalized ? *p / 255.0f : *p;
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return normalized ? static_cast<float>(*p) / 255.0f : static_cast<float>(*p);
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                 std::uint16_t v;
                 std::memcpy(&v, p, 2);
-                return normalized ? v / 65535.0f : v;
+                return normalized ? static_cast<float>(v) / 65535.0f : static_cast<float>(v);
             }
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
                 std::uint32_t v;

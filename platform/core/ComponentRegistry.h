@@ -41,7 +41,7 @@ public:
 class ComponentRegistry {
 public:
     template <class T>
-    static void add(std::string name) {
+    static void add(const std::string& name) {
         auto type = std::make_unique<ComponentType>();
         type->name = name;
         type->type = typeid(T);

@@ -17,7 +17,7 @@ GameObject::~GameObject() {
 
 std::string GameObject::path() const {
     std::string p = "/" + name;
-    for (const GameObject* up = parentObject; up; up = up->parentObject) p = "/" + up->name + p;
+    for (const GameObject* up = parentObject; up; up = up->parentObject) p.insert(0, "/" + up->name);
     return p;
 }
 

@@ -32,7 +32,7 @@ public:
     Value(glm::vec3 v) : data(v) {}
     Value(Color v) : data(v) {}
     Value(Object* v) : data(Ref<Object>(v)) {}
-    Value(Ref<Object> v) : data(std::move(v)) {}
+    Value(Ref<Object> v) : data(v) {}
     Value(Array v) : data(std::move(v)) {}
 
     bool isNull() const { return std::holds_alternative<std::monostate>(data) || (isObject() && !asObject()); }

@@ -10,7 +10,7 @@ void Scheduler::schedule(Component& target, const MethodInfo& method, double due
 }
 
 void Scheduler::admitScheduled() {
-    for (auto& call : incoming) due.push(std::move(call));
+    for (const auto& call : incoming) due.push(call);
     incoming.clear();
 }
 

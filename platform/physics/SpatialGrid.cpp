@@ -20,7 +20,7 @@ SpatialGrid::SpatialGrid(float cellSize) : inverseCell(1.0f / (cellSize > 0.0f ?
 
 std::int32_t SpatialGrid::cellOf(float coordinate) const {
     // Far-away or broken (NaN, infinite) coordinates land on the grid's edge instead of overflowing.
-    constexpr float edge = 1 << 30;
+    constexpr float edge = 1073741824.0f;  // 2^30
     float cell = std::floor(coordinate * inverseCell);
     if (!(cell > -edge)) return -(1 << 30);
     if (!(cell < edge)) return 1 << 30;

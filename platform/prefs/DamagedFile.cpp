@@ -46,7 +46,7 @@ std::filesystem::path freeName(const std::filesystem::path& file)
 
 std::filesystem::path moveAsideDamaged(const std::filesystem::path& file)
 {
-    const std::filesystem::path target = freeName(file);
+    std::filesystem::path target = freeName(file);
     for (const char* suffix : companionSuffixes) {
         const std::filesystem::path source = withSuffix(file, suffix);
         if (std::filesystem::exists(std::filesystem::symlink_status(source)))

@@ -18,6 +18,7 @@
 
 #include "platform/render/TextLayout.h"
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): SDL_ttf's own name for its font, declared as it does.
 typedef struct _TTF_Font TTF_Font;
 
 namespace fen {

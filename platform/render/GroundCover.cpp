@@ -35,6 +35,7 @@ const std::vector<glm::mat4>& GroundCover::around(const glm::vec3& eye, float ra
         return pieces;
     builtWaters = waters;
     std::vector<glm::mat4> toWaters;
+    toWaters.reserve(waters.size());
     for (const glm::mat4& w : waters) toWaters.push_back(glm::inverse(w));
     builtAt = eye;
     builtRadius = radius;

@@ -26,7 +26,7 @@ std::optional<RgbaImage> pixelsOf(SDL_Surface* loaded) {
     image.rgba.resize(row * static_cast<std::size_t>(rgba->h));
     SDL_LockSurface(rgba.get());
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.rgba.data() + row * static_cast<std::size_t>(y), static_cast<const std::uint8_t*>(rgba->pixels) + rgba->pitch * y,
+        std::memcpy(image.rgba.data() + row * static_cast<std::size_t>(y), static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(rgba->pitch) * y,
                     row);
     SDL_UnlockSurface(rgba.get());
     return image;

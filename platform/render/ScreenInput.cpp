@@ -29,7 +29,7 @@ const char* keyName(SDL_Keycode code) {
     switch (code) {
         case SDLK_SPACE: return "Space";
         case SDLK_ESCAPE: return "Escape";
-        case SDLK_RETURN: return "Return";
+        case SDLK_RETURN:
         case SDLK_KP_ENTER: return "Return";
         case SDLK_TAB: return "Tab";
         case SDLK_LSHIFT: return "LeftShift";

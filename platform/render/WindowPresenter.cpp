@@ -1,5 +1,8 @@
 #include "platform/render/WindowPresenter.h"
 
+#include <cstdint>
+#include <type_traits>
+
 #include "platform/graphics/RenderSettings.h"
 #include "platform/render/ImageFile.h"
 #include "platform/engine/Runtime.h"
@@ -14,11 +17,14 @@ namespace {
 class Look {
 public:
     template <class T>
+        requires(!std::is_pointer_v<T>)
     Look& add(const T& value) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
         for (std::size_t i = 0; i < sizeof(T); ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
         return *this;
     }
+    // An object counts by its address: the same renderer, animator or canvas.
+    Look& add(const void* object) { return add(reinterpret_cast<std::uintptr_t>(object)); }
     std::uint64_t value() const { return hash; }
 
 private:

@@ -50,7 +50,7 @@ bool StoreLinks::launchEnabled() const
     return launching;
 }
 
-void StoreLinks::open(std::string url)
+void StoreLinks::open(const std::string& url)
 {
     opened.push_back(url);
     if (!isWebLink(url)) {

@@ -21,7 +21,7 @@ public:
     bool launchEnabled() const;
 
     // Records url, then launches it when launching is on and it is a web link.
-    void open(std::string url);
+    void open(const std::string& url);
 
     // Links opened (launched, refused or only recorded) since clearRecords().
     int count() const;

@@ -45,7 +45,7 @@ int asLayer(std::string_view field, const Value& v) {
 Place on(GameObject& object, Value value, std::function<void(GameObject&, const Value&)> write = {}) {
     Place place{std::move(value), {}, {}};
     if (write)
-        place.assign = [target = Ref<GameObject>(&object), write](const Value& v) {
+        place.assign = [target = Ref<GameObject>(&object), write = std::move(write)](const Value& v) {
             if (!target) throw ScriptError("the object has been destroyed");
             write(*target, v);
         };
@@ -54,7 +54,7 @@ Place on(GameObject& object, Value value, std::function<void(GameObject&, const 
 
 Place vectorPlace(GameObject& object, std::string_view field, glm::vec3 value,
                   std::function<void(Transform&, glm::vec3)> write) {
-    return on(object, Value(value), [name = std::string(field), write](GameObject& o, const Value& v) {
+    return on(object, Value(value), [name = std::string(field), write = std::move(write)](GameObject& o, const Value& v) {
         write(o.transform(), asVector(name, v));
     });
 }
