@@ -105,6 +105,7 @@ float ScreenZoom::fit(const GameObject& screen, glm::vec2 area, float wanted) {
     const std::vector<Box> before = parts(screen, area);
     const Box whole{glm::vec2(0.0f), area};
     std::vector<bool> onScreen;
+    onScreen.reserve(before.size());
     for (const Box& part : before) onScreen.push_back(inside(part, whole, slack));
     auto fits = [&](float zoom) {
         glm::vec2 room = area / zoom;
