@@ -112,7 +112,8 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
     if (line.seconds && line.mode != Mode::Headless && line.mode != Mode::Play)
         return "fenhollow: --seconds only applies to a headless run";
     if (line.window && line.mode != Mode::Scripts) return "fenhollow: --window only applies to --script";
-    if (!windowOption.empty() && line.mode != Mode::Play) return "fenhollow: " + windowOption + " only applies to playing in a window";
+    if (!windowOption.empty() && line.mode != Mode::Play)
+        return "fenhollow: " + windowOption + " only applies to playing in a window";
     if (!sizeOption.empty() && line.mode != Mode::Play && !line.window)
         return "fenhollow: " + sizeOption + " only applies to a window (playing, or --script with --window)";
     return line;

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/engine/Runtime.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefsStore.h"
-#include "platform/engine/Runtime.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace fen {

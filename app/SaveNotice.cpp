@@ -1,8 +1,8 @@
 #include "app/SaveNotice.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/engine/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -11,7 +11,8 @@ int SceneCheck::run(const std::filesystem::path& assetsFolder, std::ostream& out
     SceneLoader loader(assetsFolder);
     auto errors = loader.checkAll();
     for (const auto& error : errors) out << error.format() << '\n';
-    out << (errors.empty() ? "scenes and prefabs: no errors" : "scenes and prefabs: " + std::to_string(errors.size()) + " errors")
+    out << (errors.empty() ? "scenes and prefabs: no errors"
+                           : "scenes and prefabs: " + std::to_string(errors.size()) + " errors")
         << '\n';
     if (!errors.empty()) return 1;
     auto offGround = GroundAudit::run();

@@ -42,8 +42,9 @@ int runScriptsOf(const fen::CommandLine& line) {
 int transferSave(const fen::CommandLine& line) {
     using namespace fen;
     std::filesystem::path folder = resolveDataFolder(line.dataDir);
-    SaveTransfer::Outcome outcome = line.mode == CommandLine::Mode::ExportSave ? SaveTransfer::exportTo(folder, line.saveFile)
-                                                                                : SaveTransfer::importFrom(folder, line.saveFile);
+    SaveTransfer::Outcome outcome = line.mode == CommandLine::Mode::ExportSave
+                                        ? SaveTransfer::exportTo(folder, line.saveFile)
+                                        : SaveTransfer::importFrom(folder, line.saveFile);
     if (!outcome.done) {
         std::cerr << "fenhollow: " << outcome.line << '\n';
         return 2;
@@ -72,9 +73,8 @@ int main(int argc, char** argv) {
             case CommandLine::Mode::ImportSave: return transferSave(line);
             case CommandLine::Mode::Play:
                 if (WindowRunner::displayAvailable())
-                    return WindowRunner::run(
-                        {resolveDataFolder(line.dataDir), line.width, line.height, line.sizeGiven, line.fullscreen, line.mute,
-                         line.allAds});
+                    return WindowRunner::run({resolveDataFolder(line.dataDir), line.width, line.height, line.sizeGiven,
+                                              line.fullscreen, line.mute, line.allAds});
                 std::cerr << "fenhollow: no display found; running the headless game instead\n";
                 return HeadlessRunner::run(resolveDataFolder(line.dataDir), line.dt.value_or(1.0 / 60.0), line.seconds);
             case CommandLine::Mode::Headless:

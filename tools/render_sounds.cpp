@@ -1,13 +1,13 @@
 // render_sounds DIR: writes every synthesiser recipe, at its own length, as DIR/<recipe>.wav (16-bit
 // mono), so the game's sounds can be heard and measured outside the game.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <algorithm>
 
 #include "platform/audio/SoundSynth.h"
 
@@ -25,8 +25,8 @@ bool writeWav(const std::filesystem::path& file, const std::vector<float>& sampl
     put(out, 36 + bytes, 4);
     out.write("WAVEfmt ", 8);
     put(out, 16, 4);
-    put(out, 1, 2);         // PCM
-    put(out, 1, 2);         // mono
+    put(out, 1, 2);  // PCM
+    put(out, 1, 2);  // mono
     put(out, rate, 4);
     put(out, rate * 2, 4);  // bytes per second
     put(out, 2, 2);         // bytes per frame

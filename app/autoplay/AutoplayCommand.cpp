@@ -12,7 +12,8 @@ namespace fen {
 Action AutoplayCommand::parse(LineReader& in) {
     std::shared_ptr<const Expression> seconds = ExpressionParser::expression(in);
     return [seconds](ScriptContext& c) {
-        std::int64_t frames = c.framesFor(ArgumentValues::duration(seconds->evaluate(c), "autoplay's time"), "autoplay");
+        std::int64_t frames =
+            c.framesFor(ArgumentValues::duration(seconds->evaluate(c), "autoplay's time"), "autoplay");
         c.scene();
         Autoplayer player;
         for (std::int64_t i = 0; i < frames; ++i) {

@@ -3,10 +3,9 @@
 // the frame runs, it looks at the screen — the dialogs, the black screen of a cut, the play buttons,
 // what the player's animal carries — and at the level through FieldView, then confirms an open
 // introduction or objective dialog, taps the pick button when it shows, or steers the animal with
-// the on-screen stick towards the goal along the way the level's navigation mesh plans, running, jumping up to raised goals, biting prey in reach
-// and using the skills whose buttons are uncovered. It never moves an object and never calls the
-// game's operations other than through buttons; it is done once the completion or failure dialog
-// opens.
+// the on-screen stick towards the goal along the way the level's navigation mesh plans, running, jumping up to raised
+// goals, biting prey in reach and using the skills whose buttons are uncovered. It never moves an object and never
+// calls the game's operations other than through buttons; it is done once the completion or failure dialog opens.
 
 #include <map>
 #include <optional>

@@ -30,7 +30,8 @@ std::int64_t ScriptContext::framesFor(double seconds, const char* command) const
     if (step <= 0) throw ScriptError(std::string(command) + " needs time to pass, but the frame step is 0 (dt 0)");
     // A hair below the exact quotient, so that 2.0 / (1/64) is 128 frames and not 129.
     double frames = std::ceil(seconds / static_cast<double>(step) - 1e-9);
-    if (frames > static_cast<double>(mostFrames)) throw ScriptError(std::string(command) + " would run more than 10^12 frames");
+    if (frames > static_cast<double>(mostFrames))
+        throw ScriptError(std::string(command) + " would run more than 10^12 frames");
     return static_cast<std::int64_t>(frames);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // ScriptContext: the state of one running script — its host, the display it is drawn on (if any),
-// the frame step, the values kept with `let`, the line being run and the expectations counted so far. Failed expectations are written to
-// the output as they happen: "FILE:LINE: <the line>: <what was found>".
+// the frame step, the values kept with `let`, the line being run and the expectations counted so far. Failed
+// expectations are written to the output as they happen: "FILE:LINE: <the line>: <what was found>".
 
 #include <cstdint>
 #include <map>

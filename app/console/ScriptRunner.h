@@ -1,8 +1,8 @@
 #pragma once
 // ScriptRunner: runs one parsed script on a host from the console's start state: the device clock at
 // 2026-03-01 12:00:00 (ticks 639079632000000000), random seed 1, every ad kind available and rewarded
-// videos watched, every key released and every axis at 0, nothing recorded (log, analytics, ads, links, sound plays), engine time at 0 with
-// time scale 1, default render and quality settings, and the given frame step. The store and the
+// videos watched, every key released and every axis at 0, nothing recorded (log, analytics, ads, links, sound plays),
+// engine time at 0 with time scale 1, default render and quality settings, and the given frame step. The store and the
 // scene are the host's: a new host has an empty or kept store and no scene loaded. With a display,
 // every frame of the script is drawn on it: it is the runtime's render step while the script runs.
 //

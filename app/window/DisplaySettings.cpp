@@ -44,8 +44,10 @@ DisplaySettings::DisplaySettings(SDL_Window* shown) : window(shown) {
 void DisplaySettings::applyVsync(int on) {
     vsync = on;
     // Adaptive vsync where the driver has it, plain vsync otherwise.
-    if (on == 0) SDL_GL_SetSwapInterval(0);
-    else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (on == 0)
+        SDL_GL_SetSwapInterval(0);
+    else if (SDL_GL_SetSwapInterval(-1) != 0)
+        SDL_GL_SetSwapInterval(1);
 }
 
 void DisplaySettings::apply() {
@@ -60,7 +62,8 @@ void DisplaySettings::apply() {
 
 // Only what the player changed is written, so a still window writes nothing.
 void DisplaySettings::rememberWindow() {
-    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+    if (SDL_GetWindowFlags(window) &
+        (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
         return;
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(window, &x, &y);

@@ -6,7 +6,8 @@
 namespace fen {
 
 ScriptWindow::ScriptWindow(int width, int height)
-    : presenter(std::make_unique<WindowPresenter>(WindowPresenter::Options{width, height, false, GameSession::assetsFolder() / "ui"})) {
+    : presenter(std::make_unique<WindowPresenter>(
+          WindowPresenter::Options{width, height, false, GameSession::assetsFolder() / "ui"})) {
     presenter->setRadar(&radar);
 }
 

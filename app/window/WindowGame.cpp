@@ -27,8 +27,10 @@ void saveScreenshot(WindowPresenter& presenter, const std::filesystem::path& dat
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     std::string problem = presenter.saveScreenshot(file);
-    if (problem.empty()) Log::info("Screenshot saved to " + file.string());
-    else Log::warning("The screenshot could not be saved: " + problem);
+    if (problem.empty())
+        Log::info("Screenshot saved to " + file.string());
+    else
+        Log::warning("The screenshot could not be saved: " + problem);
 }
 
 // A focused window sleeps to its next frame; one without the focus waits for an event at most that
@@ -50,8 +52,8 @@ int frameCapOf(const DisplaySettings& display, const WindowPresenter& presenter)
 std::unique_ptr<WindowPresenter> openWindow(const WindowOptions& options) {
     const WindowOptions opened = DisplaySettings::remembered(options);
     try {
-        return std::make_unique<WindowPresenter>(
-            WindowPresenter::Options{opened.width, opened.height, opened.fullscreen, GameSession::assetsFolder() / "ui"});
+        return std::make_unique<WindowPresenter>(WindowPresenter::Options{
+            opened.width, opened.height, opened.fullscreen, GameSession::assetsFolder() / "ui"});
     } catch (const WindowError&) {
         throw;
     } catch (const std::exception& e) {

@@ -18,8 +18,7 @@ int WindowRunner::run(const WindowOptions& options) {
         return 1;
     }
     try {
-        while (game->frame()) {
-        }
+        while (game->frame()) {}
     } catch (const SceneLoadError& e) {
         std::cerr << "fenhollow: " << e.what() << '\n';
         return 1;

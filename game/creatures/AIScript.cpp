@@ -9,7 +9,9 @@ namespace {
 constexpr float pointReached = 3.0f;
 constexpr float cornerAhead = 0.75f;
 
-float flatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+float flatDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
 
 }  // namespace
 
@@ -35,7 +37,8 @@ void AIScript::update() {
                 }
             facing.y = here.y;
             t.lookAt(facing);
-            bool atReachableEnd = !way.complete && !way.corners.empty() && flatDistance(way.corners.back(), here) < pointReached;
+            bool atReachableEnd =
+                !way.complete && !way.corners.empty() && flatDistance(way.corners.back(), here) < pointReached;
             if (dis < pointReached || atReachableEnd) ++index;
         }
     }

@@ -2,8 +2,8 @@
 
 #include "game/state/ProgressKeys.h"
 #include "platform/core/GameObject.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/Prefs.h"
 
 namespace fen {
 

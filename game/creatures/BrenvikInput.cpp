@@ -8,10 +8,10 @@
 #include "game/creatures/AudioManager.h"
 #include "game/gameplay/GameplayHandlerScript.h"
 #include "platform/anim/Animator.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/engine/Engine.h"
 
 namespace fen {
 

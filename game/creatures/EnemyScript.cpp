@@ -10,13 +10,13 @@
 #include "game/gameplay/GameplayHandlerScript.h"
 #include "game/minimap/MinimapMarker.h"
 #include "game/state/FreeMode.h"
-#include "game/state/Purse.h"
 #include "game/state/ProgressKeys.h"
+#include "game/state/Purse.h"
+#include "platform/engine/Engine.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 
@@ -129,11 +129,13 @@ std::string EnemyScript::missingParts() const {
     std::vector<std::string> gaps;
     if (Points.empty()) gaps.push_back("no patrol points (child 1 of its holder)");
     if (!HealthBar) gaps.push_back("no health bar");
-    if (!species) gaps.push_back("a species value outside the table (" + std::to_string(static_cast<int>(AnimalTyp)) + ")");
+    if (!species)
+        gaps.push_back("a species value outside the table (" + std::to_string(static_cast<int>(AnimalTyp)) + ")");
     if (!agent) gaps.push_back("no NavAgent");
     if (!animator) gaps.push_back("no Animator");
     std::string joined;
-    for (std::size_t i = 0; i < gaps.size(); ++i) joined += (i == 0 ? "" : i + 1 == gaps.size() ? " and " : ", ") + gaps[i];
+    for (std::size_t i = 0; i < gaps.size(); ++i)
+        joined += (i == 0 ? "" : i + 1 == gaps.size() ? " and " : ", ") + gaps[i];
     return joined;
 }
 

@@ -12,7 +12,7 @@ namespace fen {
 namespace {
 
 constexpr std::array<std::string_view, PlayBindings::actions.size()> defaultKeys{"J", "F", "R", "E", "Escape", "1",
-                                                                                 "2", "3", "4", "5",      "C"};
+                                                                                 "2", "3", "4", "5", "C"};
 constexpr std::array<std::string_view, PlayBindings::actions.size()> defaultPad{
     "south", "west", "east", "north", "start", "leftshoulder", "rightshoulder", "dpleft", "dpup", "dpright", "back"};
 

@@ -2,11 +2,11 @@
 
 #include "game/state/ProgressKeys.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/EventTrigger.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
-#include "platform/input/EventTrigger.h"
 
 namespace fen {
 

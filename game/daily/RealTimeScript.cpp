@@ -5,10 +5,10 @@
 
 #include "game/state/Entries.h"
 #include "game/state/PeriodStamp.h"
-#include "game/state/WaitingPeriod.h"
-#include "game/state/Purse.h"
 #include "game/state/ProgressKeys.h"
+#include "game/state/Purse.h"
 #include "game/state/TextFormat.h"
+#include "game/state/WaitingPeriod.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"

@@ -10,8 +10,8 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Material.h"
-#include "platform/graphics/Light.h"
 #include "platform/core/Routine.h"
+#include "platform/graphics/Light.h"
 
 namespace fen {
 

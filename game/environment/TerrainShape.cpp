@@ -8,7 +8,8 @@ namespace fen {
 namespace {
 
 float hashAt(int x, int z, int seed) {
-    unsigned h = static_cast<unsigned>(x) * 374761393U + static_cast<unsigned>(z) * 668265263U + static_cast<unsigned>(seed) * 2246822519U;
+    unsigned h = static_cast<unsigned>(x) * 374761393U + static_cast<unsigned>(z) * 668265263U +
+                 static_cast<unsigned>(seed) * 2246822519U;
     h = (h ^ (h >> 13)) * 1274126177U;
     return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
 }

@@ -10,14 +10,14 @@
 #include "game/gameplay/LevelOpening.h"
 #include "game/gameplay/LevelProgress.h"
 #include "game/gameplay/LevelSetup.h"
-#include "game/state/Purse.h"
 #include "game/state/FreeMode.h"
 #include "game/state/ProgressKeys.h"
+#include "game/state/Purse.h"
 #include "game/state/TextFormat.h"
 #include "platform/anim/Animator.h"
+#include "platform/engine/Engine.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
@@ -159,7 +159,8 @@ void GameplayHandlerScript::ObjectiveOkBtnClicked() {
     GameObject* level = activeLevel.get();
     if (level) LevelOpening::begin(*this, *level);
     Log::info(levelText("<color=yellow>Current Level: </color>", currentLevel));
-    if (level && currentLevel >= firstHerdLevel && currentLevel <= lastHerdLevel) LevelOpening::openTargets(*this, *level);
+    if (level && currentLevel >= firstHerdLevel && currentLevel <= lastHerdLevel)
+        LevelOpening::openTargets(*this, *level);
     if (level && currentLevel == freeMode::level)
         links.showChild(*level, extraGroupChild, true, "the extra group (child 6) of " + level->path());
     if (Prefs::getInt(keys::ENV, defaults::ENV) == 1) links.show(SnowParticals, true, "SnowParticals");
@@ -251,9 +252,7 @@ void GameplayHandlerScript::AddExperience(float h) {
     Prefs::setFloat(keys::Experience, gathered);
 }
 
-void GameplayHandlerScript::AddCash(int Val) {
-    Cash = Purse::cash().earn(Val);
-}
+void GameplayHandlerScript::AddCash(int Val) { Cash = Purse::cash().earn(Val); }
 
 void GameplayHandlerScript::AddDiamond(int Val) {
     Diamond = Purse::diamonds().earn(Val);
@@ -306,7 +305,8 @@ void GameplayHandlerScript::storeProgress() {
     currentLevel = next.currentLevel;
     totalLevels = next.totalLevels;
     if (next.notice == LevelProgress::Notice::ShowCount) {
-        links.setText(LevelLeftText, formatNumber(next.levelsLeft) + " Levels left to unlock free mode", "LevelLeftText");
+        links.setText(LevelLeftText, formatNumber(next.levelsLeft) + " Levels left to unlock free mode",
+                      "LevelLeftText");
     } else if (next.notice == LevelProgress::Notice::Hide) {
         Text* count = links.need(LevelLeftText, "LevelLeftText");
         if (GameObject* notice = count ? count->gameObject().parent() : nullptr) notice->setActive(false);

@@ -49,8 +49,7 @@ void LevelOpening::begin(GameplayHandlerScript& game, GameObject& level) {
             game.links.showChild(level, 0, false, where(game, "opening set (child 0)"));
             markTargets(game, level);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -12,8 +12,8 @@
 #include "game/state/ProgressKeys.h"
 #include "game/state/TextFormat.h"
 #include "platform/animal/FreeLookCameraRig.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/runtime/Log.h"
 
 namespace fen {
@@ -41,7 +41,8 @@ void LevelSetup::settleStoredLevel(GameplayHandlerScript& game) {
     int playable = std::clamp(stored, 1, levelCount);
     if (playable == stored) return;
     Prefs::setInt(keys::CurrentLevel, playable);
-    Log::warning("CurrentLevel " + formatNumber(stored) + " has no level object; playing level " + formatNumber(playable));
+    Log::warning("CurrentLevel " + formatNumber(stored) + " has no level object; playing level " +
+                 formatNumber(playable));
 }
 
 void LevelSetup::prepare(GameplayHandlerScript& game, GameObject& level) {

@@ -5,8 +5,8 @@
 
 #include "game/state/Entries.h"
 #include "game/state/ProgressKeys.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "game/state/Entries.h"
-#include "game/state/Purse.h"
 #include "game/state/ProgressKeys.h"
+#include "game/state/Purse.h"
 #include "game/state/TextFormat.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 #include "platform/services/Services.h"
@@ -35,7 +35,8 @@ bool hasEntry(const std::vector<int>& prices, int index) {
 
 void CarSelectionScript::start() {
     for (int i = 0; i < skillCount && i < static_cast<int>(skillprice.size()); ++i)
-        skillprice[static_cast<std::size_t>(i)] = Prefs::getInt(skillPriceKey(i), skillprice[static_cast<std::size_t>(i)]);
+        skillprice[static_cast<std::size_t>(i)] =
+            Prefs::getInt(skillPriceKey(i), skillprice[static_cast<std::size_t>(i)]);
 
     totalEnv = Prefs::getInt(keys::TotalEnv, defaults::TotalEnv);
     showUnlockedEnvironments();
@@ -45,7 +46,7 @@ void CarSelectionScript::start() {
     if (environments > 0 && (currentMode < 1 || currentMode > environments)) {
         int shown = std::clamp(currentMode, 1, environments);
         badData.warning("ENV " + std::to_string(currentMode) + " is not one of the environments 1 to " +
-                     std::to_string(environments) + "; highlighting environment " + std::to_string(shown));
+                        std::to_string(environments) + "; highlighting environment " + std::to_string(shown));
         currentMode = shown;
     }
     HideAllEnvHighlight();
@@ -74,7 +75,7 @@ int CarSelectionScript::storedWolf(bool& valid) const {
     if (valid) return stored;
     int shown = std::clamp(stored, 1, wolfCount);
     badData.warning("SelectedBus " + std::to_string(stored) + " is not one of the wolves 1 to " +
-                 std::to_string(wolfCount) + "; showing wolf " + std::to_string(shown));
+                    std::to_string(wolfCount) + "; showing wolf " + std::to_string(shown));
     return shown;
 }
 

@@ -30,10 +30,18 @@ std::string padName(std::string_view name) {
         std::string_view name;
         std::string_view text;
     };
-    static constexpr Shown names[] = {
-        {"south", "South"},          {"east", "East"},     {"west", "West"},         {"north", "North"},
-        {"start", "Start"},          {"back", "Back"},     {"leftshoulder", "L bumper"}, {"rightshoulder", "R bumper"},
-        {"dpup", "D-pad up"},        {"dpdown", "D-pad down"}, {"dpleft", "D-pad left"}, {"dpright", "D-pad right"}};
+    static constexpr Shown names[] = {{"south", "South"},
+                                      {"east", "East"},
+                                      {"west", "West"},
+                                      {"north", "North"},
+                                      {"start", "Start"},
+                                      {"back", "Back"},
+                                      {"leftshoulder", "L bumper"},
+                                      {"rightshoulder", "R bumper"},
+                                      {"dpup", "D-pad up"},
+                                      {"dpdown", "D-pad down"},
+                                      {"dpleft", "D-pad left"},
+                                      {"dpright", "D-pad right"}};
     for (const Shown& s : names)
         if (s.name == name) return std::string(s.text);
     return std::string(name);

@@ -87,15 +87,19 @@ void MenuBackdrop::turnTheWolfOnShow(bool choosing) {
         if (!object) continue;
         Transform& t = object->transform();
         if (choosing) {
-            t.setLocalRotation(glm::angleAxis(glm::radians(turnSpeed * dt), glm::vec3(0.0f, 1.0f, 0.0f)) * t.localRotation());
+            t.setLocalRotation(glm::angleAxis(glm::radians(turnSpeed * dt), glm::vec3(0.0f, 1.0f, 0.0f)) *
+                               t.localRotation());
         } else {
             // Back to facing the camera of the menu shot, without a snap.
-            t.setLocalRotation(glm::slerp(t.localRotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), std::min(1.0f, easeRate * dt)));
+            t.setLocalRotation(
+                glm::slerp(t.localRotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), std::min(1.0f, easeRate * dt)));
         }
     }
 }
 
-glm::vec3 MenuBackdrop::inStage(const glm::vec3& local) const { return stage ? stage->transform().transformPoint(local) : local; }
+glm::vec3 MenuBackdrop::inStage(const glm::vec3& local) const {
+    return stage ? stage->transform().transformPoint(local) : local;
+}
 
 MenuBackdrop::Shot MenuBackdrop::menuShot() const {
     float swing = glm::radians(driftDegrees) * std::sin(twoPi * driftClock / std::max(driftPeriod, 1.0f));
@@ -115,7 +119,8 @@ MenuBackdrop::Shot MenuBackdrop::introShot() const {
     glm::vec3 position = alongCurve(path, u);
     // Looking ahead along the way, then, over the last third, down onto the family.
     glm::vec3 ahead = alongCurve(path, std::min(1.0f, u + 0.04f));
-    glm::vec3 heading = glm::length(ahead - position) > 1e-3f ? position + glm::normalize(ahead - position) * 20.0f : landing.look;
+    glm::vec3 heading =
+        glm::length(ahead - position) > 1e-3f ? position + glm::normalize(ahead - position) * 20.0f : landing.look;
     float settle = smooth((u - 0.66f) / 0.34f);
     return {position, heading + (landing.look - heading) * settle};
 }

@@ -18,22 +18,22 @@ class MenuBackdrop : public Component {
 public:
     std::vector<Ref<GameObject>> environments;  // entry ENV − 1 is shown
     Ref<GameObject> camera;
-    Ref<GameObject> stage;                      // shots are placed in its space
-    std::vector<Ref<GameObject>> turning;       // turned on the spot while the wolf panel is open
-    Ref<GameObject> family;                     // the rest of the pack, not shown while choosing
+    Ref<GameObject> stage;                 // shots are placed in its space
+    std::vector<Ref<GameObject>> turning;  // turned on the spot while the wolf panel is open
+    Ref<GameObject> family;                // the rest of the pack, not shown while choosing
     Ref<GameObject> wolfPanel;
     Ref<GameObject> intro;
 
-    glm::vec3 menuOffset{2.0f, 1.2f, -4.0f};     // the camera, in the stage's space
+    glm::vec3 menuOffset{2.0f, 1.2f, -4.0f};  // the camera, in the stage's space
     glm::vec3 menuLook{0.0f, 0.5f, 0.0f};
-    float driftDegrees = 8.0f;                   // the slow swing round the stage
-    float driftPeriod = 40.0f;                   // seconds
+    float driftDegrees = 8.0f;  // the slow swing round the stage
+    float driftPeriod = 40.0f;  // seconds
     glm::vec3 choiceOffset{0.0f, 0.9f, -2.6f};
     glm::vec3 choiceLook{0.0f, 0.45f, 0.0f};
-    float turnSpeed = 30.0f;                     // degrees per second
-    std::vector<glm::vec3> introPath;            // world positions; the flight ends at the menu shot
+    float turnSpeed = 30.0f;           // degrees per second
+    std::vector<glm::vec3> introPath;  // world positions; the flight ends at the menu shot
     float introSeconds = 32.0f;
-    float easeRate = 2.5f;                       // how fast the camera settles on a new shot
+    float easeRate = 2.5f;  // how fast the camera settles on a new shot
 
     void start() override;
     void lateUpdate() override;

@@ -98,8 +98,10 @@ void PlayerSettings::raise(std::string_view key) {
     if (!s) return;
     std::size_t step = stepOf(*s);
     bool goesRound = s->look == Look::Switch || s->look == Look::Rate;
-    if (step + 1 < s->steps.size()) store(*s, step + 1);
-    else if (goesRound) store(*s, 0);
+    if (step + 1 < s->steps.size())
+        store(*s, step + 1);
+    else if (goesRound)
+        store(*s, 0);
 }
 
 void PlayerSettings::lower(std::string_view key) {
@@ -107,8 +109,10 @@ void PlayerSettings::lower(std::string_view key) {
     if (!s) return;
     std::size_t step = stepOf(*s);
     bool goesRound = s->look == Look::Switch || s->look == Look::Rate;
-    if (step > 0) store(*s, step - 1);
-    else if (goesRound) store(*s, s->steps.size() - 1);
+    if (step > 0)
+        store(*s, step - 1);
+    else if (goesRound)
+        store(*s, s->steps.size() - 1);
 }
 
 void PlayerSettings::apply() {

@@ -32,7 +32,8 @@ int Purse::sum(long long a, long long b) {
     // Both sides come from ints or small products of them, so the long long sum itself cannot wrap.
     constexpr long long lowest = std::numeric_limits<int>::min();
     constexpr long long highest = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(std::clamp(a, lowest, highest) + std::clamp(b, lowest, highest), lowest, highest));
+    return static_cast<int>(
+        std::clamp(std::clamp(a, lowest, highest) + std::clamp(b, lowest, highest), lowest, highest));
 }
 
 }  // namespace fen

@@ -9,7 +9,9 @@ namespace fen {
 
 namespace {
 
-float unit(glm::ivec2 screen) { return std::min(static_cast<float>(screen.x) / 1280.0f, static_cast<float>(screen.y) / 720.0f); }
+float unit(glm::ivec2 screen) {
+    return std::min(static_cast<float>(screen.x) / 1280.0f, static_cast<float>(screen.y) / 720.0f);
+}
 
 const Color ink{0.95f, 0.95f, 0.95f, 1.0f};
 const Color tag{1.0f, 0.82f, 0.25f, 1.0f};
@@ -70,7 +72,8 @@ UiRect AdOverlay::bannerRect(glm::ivec2 screen) const {
 UiRect AdOverlay::rectangleRect(glm::ivec2 screen) const {
     float u = unit(screen), w = 300.0f * u, h = 250.0f * u;
     float x = (static_cast<float>(screen.x) - w) * 0.5f;
-    float y = rectangle == AdPosition::Bottom ? static_cast<float>(screen.y) - h - 12.0f * u : 12.0f * u + (banner ? 64.0f * u : 0.0f);
+    float y = rectangle == AdPosition::Bottom ? static_cast<float>(screen.y) - h - 12.0f * u
+                                              : 12.0f * u + (banner ? 64.0f * u : 0.0f);
     return {{x, y}, {x + w, y + h}};
 }
 
@@ -98,12 +101,16 @@ void AdOverlay::draw(UiRenderer& ui, glm::ivec2 screen) {
     UiRect whole{{0, 0}, glm::vec2(screen)};
     b.shape(whole, {0.06f, 0.07f, 0.1f, 0.97f}, 0.0f);
     bool rewarded = fullScreen->kind == AdKind::Rewarded;
-    const char* title = rewarded ? "Rewarded video" : fullScreen->kind == AdKind::AppOpen ? "App-open ad" : "Interstitial ad";
-    UiRect middle{{0, static_cast<float>(screen.y) * 0.3f}, {static_cast<float>(screen.x), static_cast<float>(screen.y) * 0.55f}};
+    const char* title = rewarded                              ? "Rewarded video"
+                        : fullScreen->kind == AdKind::AppOpen ? "App-open ad"
+                                                              : "Interstitial ad";
+    UiRect middle{{0, static_cast<float>(screen.y) * 0.3f},
+                  {static_cast<float>(screen.x), static_cast<float>(screen.y) * 0.55f}};
     label("AD PLACEHOLDER", {{0, middle.min.y - 70 * u}, {static_cast<float>(screen.x), middle.min.y}}, 30, tag);
     label(title, middle, 54, ink);
     int left = static_cast<int>(std::ceil(remaining()));
-    std::string status = rewarded ? (left > 0 ? "Reward in " + std::to_string(left) + " s (closing now gives no reward)" : "Reward earned: close to collect")
+    std::string status = rewarded ? (left > 0 ? "Reward in " + std::to_string(left) + " s (closing now gives no reward)"
+                                              : "Reward earned: close to collect")
                                   : (left > 0 ? "You can close this in " + std::to_string(left) + " s" : "");
     label(status, {{0, middle.max.y}, {static_cast<float>(screen.x), middle.max.y + 60 * u}}, 26, ink);
     if (rewarded || left == 0) {

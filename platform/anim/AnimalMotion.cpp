@@ -65,7 +65,8 @@ void AnimalMotion::Action::advance(float dt) {
         float left = clip->duration - time;
         target = std::clamp(left / blendSeconds, 0.0f, 1.0f);
     }
-    weight = weight < target ? std::min(target, weight + rate * dt) : std::max(target, weight - (1.0f / blendSeconds) * dt);
+    weight =
+        weight < target ? std::min(target, weight + rate * dt) : std::max(target, weight - (1.0f / blendSeconds) * dt);
 }
 
 AnimalMotion::AnimalMotion(const SkinnedModel& m)
@@ -115,7 +116,8 @@ void AnimalMotion::fitToGround(const glm::mat4& world, const std::function<float
         if (!leg.valid() || std::abs(lift) < 1e-4f) continue;
         int owner = sk.bones[static_cast<std::size_t>(leg.upper)].parent;
         glm::vec3 ankle(at[static_cast<std::size_t>(leg.foot)][3]);
-        glm::vec3 target(glm::inverse(at[static_cast<std::size_t>(owner)]) * glm::vec4(ankle + glm::vec3(0.0f, lift, 0.0f), 1.0f));
+        glm::vec3 target(glm::inverse(at[static_cast<std::size_t>(owner)]) *
+                         glm::vec4(ankle + glm::vec3(0.0f, lift, 0.0f), 1.0f));
         float footPitch = bendDegrees(current[static_cast<std::size_t>(leg.upper)].rotation) +
                           bendDegrees(current[static_cast<std::size_t>(leg.lower)].rotation) +
                           bendDegrees(current[static_cast<std::size_t>(leg.foot)].rotation);
@@ -210,7 +212,8 @@ void AnimalMotion::advance(float dt, const MotionSignals& s) {
             stride += w[static_cast<std::size_t>(i + 1)] * gaits[i]->strideLength();
             strideWeight += w[static_cast<std::size_t>(i + 1)];
         }
-    if (strideWeight > 1e-4f && stride > 1e-4f) phase = std::fmod(phase + groundSpeed * dt * strideWeight / stride, 1.0f);
+    if (strideWeight > 1e-4f && stride > 1e-4f)
+        phase = std::fmod(phase + groundSpeed * dt * strideWeight / stride, 1.0f);
     idleTime += dt;
     for (Action* a : {&attack, &jump, &land, &hurt, &death}) a->advance(dt);
     compose();

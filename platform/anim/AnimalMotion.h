@@ -100,7 +100,8 @@ private:
     LocalPose current, scratch;
     std::vector<glm::mat4> fitScratch;
     glm::vec3 lastPosition{0.0f};
-    bool placed = false, airborne = false, wasAttack = false, wasJump = false, wasFighting = false, wasDead = false, wasDamaged = false;
+    bool placed = false, airborne = false, wasAttack = false, wasJump = false, wasFighting = false, wasDead = false,
+         wasDamaged = false;
     unsigned lastHurts = 0, blows = 0;
     std::array<float, 4> weights{1.0f, 0.0f, 0.0f, 0.0f};
     float groundSpeed = 0.0f, phase = 0.0f, idleTime = 0.0f, fightClock = 0.0f;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/CallSafely.h"
+#include "platform/core/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 
@@ -60,7 +60,8 @@ void AnimationEvent::fire() {
         const ComponentType* own = c->componentType();
         const MethodInfo* method = own ? own->findMethod(operation) : nullptr;
         if (!method) method = wanted->findMethod(operation);
-        if (!method || method->hasArgument) return report(component + " has no operation " + operation + " without an argument");
+        if (!method || method->hasArgument)
+            return report(component + " has no operation " + operation + " without an argument");
         callSafely(*c, operation.c_str(), [c, method] { method->call(*c, Value()); });
         return;
     }

@@ -57,6 +57,8 @@ void Animator::tell(const Watcher& watcher) const {
     if (AnimationEvent* event = watcher.event.get()) event->animatorSays(isLive() && GetBool(watcher.name));
 }
 
-void Animator::reflect(Reflection<Animator>& r) { r.field("parameters", &Animator::parameters).method("Play", &Animator::Play); }
+void Animator::reflect(Reflection<Animator>& r) {
+    r.field("parameters", &Animator::parameters).method("Play", &Animator::Play);
+}
 
 }  // namespace fen

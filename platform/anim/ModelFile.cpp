@@ -13,7 +13,8 @@ namespace {
 glm::vec3 mirrored(glm::vec3 v) { return {-v.x, v.y, v.z}; }
 glm::quat mirrored(const glm::quat& q) { return glm::quat(q.w, q.x, -q.y, -q.z); }
 glm::mat4 mirrored(const glm::mat4& m) {
-    const glm::mat4 flip = glm::mat4(glm::vec4(-1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1));
+    const glm::mat4 flip =
+        glm::mat4(glm::vec4(-1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1));
     return flip * m * flip;
 }
 
@@ -23,7 +24,8 @@ public:
 
     // Every element of an accessor as up to four floats (normalised integers read as 0..1).
     bool read(int index, std::vector<glm::vec4>& out, const char* what) {
-        if (index < 0 || static_cast<std::size_t>(index) >= m.accessors.size()) return fail(std::string("no accessor for ") + what);
+        if (index < 0 || static_cast<std::size_t>(index) >= m.accessors.size())
+            return fail(std::string("no accessor for ") + what);
         const tinygltf::Accessor& a = m.accessors[static_cast<std::size_t>(index)];
         if (a.bufferView < 0) return fail(std::string("accessor without data for ") + what);
         const tinygltf::BufferView& view = m.bufferViews[static_cast<std::size_t>(a.bufferView)];
@@ -33,19 +35,22 @@ public:
         if (components < 1 || components > 16 || size < 1) return fail(std::string("unknown element type for ") + what);
         std::size_t stride = view.byteStride ? view.byteStride : static_cast<std::size_t>(components * size);
         std::size_t start = view.byteOffset + a.byteOffset;
-        std::size_t needed = a.count ? start + stride * (a.count - 1) + static_cast<std::size_t>(components * size) : start;
+        std::size_t needed =
+            a.count ? start + stride * (a.count - 1) + static_cast<std::size_t>(components * size) : start;
         if (needed > buffer.data.size() || needed > view.byteOffset + view.byteLength + a.byteOffset + stride)
             return fail(std::string("accessor runs past its buffer for ") + what);
         out.assign(a.count, glm::vec4(0.0f));
         for (std::size_t i = 0; i < a.count; ++i) {
             const unsigned char* p = buffer.data.data() + start + i * stride;
-            for (int c = 0; c < std::min(components, 4); ++c) out[i][c] = component(p + static_cast<std::ptrdiff_t>(c) * size, a.componentType, a.normalized);
+            for (int c = 0; c < std::min(components, 4); ++c)
+                out[i][c] = component(p + static_cast<std::ptrdiff_t>(c) * size, a.componentType, a.normalized);
         }
         return true;
     }
 
     bool readMatrices(int index, std::vector<glm::mat4>& out) {
-        if (index < 0 || static_cast<std::size_t>(index) >= m.accessors.size()) return fail("no accessor for inverse bind matrices");
+        if (index < 0 || static_cast<std::size_t>(index) >= m.accessors.size())
+            return fail("no accessor for inverse bind matrices");
         const tinygltf::Accessor& a = m.accessors[static_cast<std::size_t>(index)];
         if (a.type != TINYGLTF_TYPE_MAT4 || a.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || a.bufferView < 0)
             return fail("inverse bind matrices must be float 4×4 matrices");
@@ -53,9 +58,11 @@ public:
         const tinygltf::Buffer& buffer = m.buffers[static_cast<std::size_t>(view.buffer)];
         std::size_t start = view.byteOffset + a.byteOffset;
         std::size_t stride = view.byteStride ? view.byteStride : 64;
-        if (a.count && start + stride * (a.count - 1) + 64 > buffer.data.size()) return fail("inverse bind matrices run past their buffer");
+        if (a.count && start + stride * (a.count - 1) + 64 > buffer.data.size())
+            return fail("inverse bind matrices run past their buffer");
         out.resize(a.count);
-        for (std::size_t i = 0; i < a.count; ++i) std::memcpy(&out[i][0][0], buffer.data.data() + start + i * stride, 64);
+        for (std::size_t i = 0; i < a.count; ++i)
+            std::memcpy(&out[i][0][0], buffer.data.data() + start + i * stride, 64);
         return true;
     }
 
@@ -72,7 +79,8 @@ private:
                 std::memcpy(&f, p, 4);
                 return f;
             }
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return normalized ? static_cast<float>(*p) / 255.0f : static_cast<float>(*p);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                return normalized ? static_cast<float>(*p) / 255.0f : static_cast<float>(*p);
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                 std::uint16_t v;
                 std::memcpy(&v, p, 2);
@@ -103,18 +111,20 @@ bool flag(const tinygltf::Value& extras, const char* key) {
 
 BonePose restOf(const tinygltf::Node& node) {
     BonePose p;
-    if (node.translation.size() == 3) p.translation = glm::vec3(node.translation[0], node.translation[1], node.translation[2]);
+    if (node.translation.size() == 3)
+        p.translation = glm::vec3(node.translation[0], node.translation[1], node.translation[2]);
     if (node.rotation.size() == 4)
-        p.rotation = glm::normalize(glm::quat(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
-                                              static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2])));
+        p.rotation =
+            glm::normalize(glm::quat(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
+                                     static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2])));
     if (node.scale.size() == 3) p.scale = glm::vec3(node.scale[0], node.scale[1], node.scale[2]);
     p.translation = mirrored(p.translation);
     p.rotation = mirrored(p.rotation);
     return p;
 }
 
-bool readSkeleton(const tinygltf::Model& m, const tinygltf::Skin& skin, Reader& reader, Skeleton& skeleton, std::map<int, int>& boneOfNode,
-                  std::string& error) {
+bool readSkeleton(const tinygltf::Model& m, const tinygltf::Skin& skin, Reader& reader, Skeleton& skeleton,
+                  std::map<int, int>& boneOfNode, std::string& error) {
     std::map<int, int> parentOf;
     for (std::size_t n = 0; n < m.nodes.size(); ++n)
         for (int child : m.nodes[n].children) parentOf[child] = static_cast<int>(n);
@@ -143,22 +153,26 @@ bool readSkeleton(const tinygltf::Model& m, const tinygltf::Skin& skin, Reader& 
         int node = joints[static_cast<std::size_t>(j)];
         if (node < 0 || static_cast<std::size_t>(node) >= m.nodes.size()) return reader.fail("a joint names no node");
         const tinygltf::Node& n = m.nodes[static_cast<std::size_t>(node)];
-        if (!n.matrix.empty()) return reader.fail("joint \"" + n.name + "\" is placed by a matrix; joints need translation, rotation, scale");
+        if (!n.matrix.empty())
+            return reader.fail("joint \"" + n.name +
+                               "\" is placed by a matrix; joints need translation, rotation, scale");
         Bone bone;
         bone.name = n.name;
         bone.rest = restOf(n);
         auto parent = parentOf.find(node);
         if (parent != parentOf.end() && boneOfNode.count(parent->second)) bone.parent = boneOfNode[parent->second];
         if (n.extras.IsObject() && n.extras.Has("bendMin") && n.extras.Has("bendMax"))
-            bone.bend = BendLimit{static_cast<float>(number(n.extras, "bendMin", 0)), static_cast<float>(number(n.extras, "bendMax", 0))};
+            bone.bend = BendLimit{static_cast<float>(number(n.extras, "bendMin", 0)),
+                                  static_cast<float>(number(n.extras, "bendMax", 0))};
         boneOfNode[node] = static_cast<int>(skeleton.bones.size());
         skeleton.bones.push_back(bone);
     }
     if (inverseBinds.empty()) {
         skeleton.bindToRest();
     } else {
-        if (inverseBinds.size() != joints.size()) return reader.fail("the skin has " + std::to_string(joints.size()) + " joints but " +
-                                                                     std::to_string(inverseBinds.size()) + " inverse bind matrices");
+        if (inverseBinds.size() != joints.size())
+            return reader.fail("the skin has " + std::to_string(joints.size()) + " joints but " +
+                               std::to_string(inverseBinds.size()) + " inverse bind matrices");
         for (std::size_t j = 0; j < joints.size(); ++j)
             skeleton.bones[static_cast<std::size_t>(boneOfNode[joints[j]])].inverseBind = mirrored(inverseBinds[j]);
     }
@@ -173,7 +187,8 @@ std::vector<int> slotsToBones(const tinygltf::Skin& skin, const std::map<int, in
     return out;
 }
 
-bool readPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, const std::vector<int>& slots, Reader& reader, SkinnedModel& out) {
+bool readPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, const std::vector<int>& slots,
+                   Reader& reader, SkinnedModel& out) {
     if (p.mode != TINYGLTF_MODE_TRIANGLES && p.mode != -1) return reader.fail("only triangle lists are drawn");
     auto attribute = [&](const char* name) {
         auto it = p.attributes.find(name);
@@ -187,8 +202,8 @@ bool readPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, const
     if (!reader.read(attribute("JOINTS_0"), joints, "JOINTS_0")) return false;
     if (!reader.read(attribute("WEIGHTS_0"), weights, "WEIGHTS_0")) return false;
     std::size_t n = positions.size();
-    if (joints.size() != n || weights.size() != n || (!normals.empty() && normals.size() != n) || (!colors.empty() && colors.size() != n) ||
-        (!uvs.empty() && uvs.size() != n))
+    if (joints.size() != n || weights.size() != n || (!normals.empty() && normals.size() != n) ||
+        (!colors.empty() && colors.size() != n) || (!uvs.empty() && uvs.size() != n))
         return reader.fail("vertex attributes of different lengths");
     auto base = static_cast<std::uint32_t>(out.vertices.size());
     glm::vec4 tint(1.0f);
@@ -201,11 +216,14 @@ bool readPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, const
         v.position = mirrored(glm::vec3(positions[i]));
         if (!normals.empty()) v.normal = mirrored(glm::vec3(normals[i]));
         v.color = colors.empty() ? tint : colors[i];
-        if (colors.empty() || m.accessors[static_cast<std::size_t>(attribute("COLOR_0"))].type == TINYGLTF_TYPE_VEC3) v.color.a = 1.0f;
+        if (colors.empty() || m.accessors[static_cast<std::size_t>(attribute("COLOR_0"))].type == TINYGLTF_TYPE_VEC3)
+            v.color.a = 1.0f;
         if (!uvs.empty()) v.uv = glm::vec2(uvs[i]);
         for (int k = 0; k < 4; ++k) {
             auto slot = static_cast<std::size_t>(joints[i][k]);
-            if (slot >= slots.size()) return reader.fail("a vertex names joint " + std::to_string(slot) + " of a skin with " + std::to_string(slots.size()));
+            if (slot >= slots.size())
+                return reader.fail("a vertex names joint " + std::to_string(slot) + " of a skin with " +
+                                   std::to_string(slots.size()));
             v.joints[k] = static_cast<float>(slots[slot]);
         }
         float sum = weights[i].x + weights[i].y + weights[i].z + weights[i].w;
@@ -236,19 +254,27 @@ bool readClip(const tinygltf::Animation& a, const std::map<int, int>& boneOfNode
     clip.loops = flag(a.extras, "loop");
     for (const tinygltf::AnimationChannel& c : a.channels) {
         auto bone = boneOfNode.find(c.target_node);
-        if (bone == boneOfNode.end() || c.sampler < 0 || static_cast<std::size_t>(c.sampler) >= a.samplers.size()) continue;
+        if (bone == boneOfNode.end() || c.sampler < 0 || static_cast<std::size_t>(c.sampler) >= a.samplers.size())
+            continue;
         const tinygltf::AnimationSampler& s = a.samplers[static_cast<std::size_t>(c.sampler)];
-        if (s.interpolation == "CUBICSPLINE") return reader.fail("clip \"" + a.name + "\": cubic keys are not read; bake it linear");
+        if (s.interpolation == "CUBICSPLINE")
+            return reader.fail("clip \"" + a.name + "\": cubic keys are not read; bake it linear");
         AnimationChannel channel;
         channel.bone = bone->second;
         channel.step = s.interpolation == "STEP";
-        if (c.target_path == "translation") channel.path = AnimationChannel::Path::Translation;
-        else if (c.target_path == "rotation") channel.path = AnimationChannel::Path::Rotation;
-        else if (c.target_path == "scale") channel.path = AnimationChannel::Path::Scale;
-        else continue;
+        if (c.target_path == "translation")
+            channel.path = AnimationChannel::Path::Translation;
+        else if (c.target_path == "rotation")
+            channel.path = AnimationChannel::Path::Rotation;
+        else if (c.target_path == "scale")
+            channel.path = AnimationChannel::Path::Scale;
+        else
+            continue;
         std::vector<glm::vec4> times;
-        if (!reader.read(s.input, times, "key times") || !reader.read(s.output, channel.values, "key values")) return false;
-        if (times.size() != channel.values.size() || times.empty()) return reader.fail("clip \"" + a.name + "\": keys and values differ in number");
+        if (!reader.read(s.input, times, "key times") || !reader.read(s.output, channel.values, "key values"))
+            return false;
+        if (times.size() != channel.values.size() || times.empty())
+            return reader.fail("clip \"" + a.name + "\": keys and values differ in number");
         for (const glm::vec4& t : times) channel.times.push_back(t.x);
         for (glm::vec4& v : channel.values) {
             if (channel.path == AnimationChannel::Path::Translation) v = glm::vec4(mirrored(glm::vec3(v)), 0.0f);
@@ -267,7 +293,8 @@ std::optional<SkinnedModel> ModelFile::load(const std::filesystem::path& file, s
     tinygltf::Model m;
     std::string warning, problem;
     bool binary = file.extension() == ".glb";
-    bool ok = binary ? loader.LoadBinaryFromFile(&m, &problem, &warning, file.string()) : loader.LoadASCIIFromFile(&m, &problem, &warning, file.string());
+    bool ok = binary ? loader.LoadBinaryFromFile(&m, &problem, &warning, file.string())
+                     : loader.LoadASCIIFromFile(&m, &problem, &warning, file.string());
     if (!ok) {
         error = file.string() + ": " + (problem.empty() ? "cannot be read" : problem);
         return std::nullopt;
@@ -342,7 +369,8 @@ public:
 
     template <class T>
     int floats(const std::vector<T>& values, int type, int target = 0) {
-        return accessor(values.data(), values.size() * sizeof(T), values.size(), type, TINYGLTF_COMPONENT_TYPE_FLOAT, target);
+        return accessor(values.data(), values.size() * sizeof(T), values.size(), type, TINYGLTF_COMPONENT_TYPE_FLOAT,
+                        target);
     }
 };
 
@@ -369,7 +397,8 @@ bool ModelFile::save(const SkinnedModel& model, const std::filesystem::path& fil
         w.m.nodes.push_back(n);
     }
     for (std::size_t i = 0; i < sk.bones.size(); ++i)
-        if (sk.bones[i].parent >= 0) w.m.nodes[static_cast<std::size_t>(sk.bones[i].parent)].children.push_back(static_cast<int>(i));
+        if (sk.bones[i].parent >= 0)
+            w.m.nodes[static_cast<std::size_t>(sk.bones[i].parent)].children.push_back(static_cast<int>(i));
 
     std::vector<glm::vec3> positions, normals;
     std::vector<glm::vec4> colors;
@@ -412,8 +441,8 @@ bool ModelFile::save(const SkinnedModel& model, const std::filesystem::path& fil
     p.attributes["WEIGHTS_0"] = w.accessor(weights.data(), weights.size(), model.vertices.size(), TINYGLTF_TYPE_VEC4,
                                            TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_TARGET_ARRAY_BUFFER);
     w.m.accessors.back().normalized = true;
-    p.indices = w.accessor(indices.data(), indices.size() * 4, indices.size(), TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
-                           TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+    p.indices = w.accessor(indices.data(), indices.size() * 4, indices.size(), TINYGLTF_TYPE_SCALAR,
+                           TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
     tinygltf::Mesh mesh;
     mesh.name = file.stem().string();
     mesh.primitives.push_back(p);
@@ -421,7 +450,8 @@ bool ModelFile::save(const SkinnedModel& model, const std::filesystem::path& fil
 
     tinygltf::Material material;
     material.name = file.stem().string();
-    material.pbrMetallicRoughness.baseColorFactor = {model.defaultColor.r, model.defaultColor.g, model.defaultColor.b, 1.0};
+    material.pbrMetallicRoughness.baseColorFactor = {model.defaultColor.r, model.defaultColor.g, model.defaultColor.b,
+                                                     1.0};
     material.pbrMetallicRoughness.metallicFactor = 0.0;
     material.pbrMetallicRoughness.roughnessFactor = 1.0;
     w.m.materials.push_back(material);
@@ -476,7 +506,8 @@ bool ModelFile::save(const SkinnedModel& model, const std::filesystem::path& fil
                 s.output = w.floats(v4, TINYGLTF_TYPE_VEC4);
                 channel.target_path = "rotation";
             } else {
-                for (const glm::vec4& v : c.values) v3.push_back(c.path == AnimationChannel::Path::Translation ? mirrored(glm::vec3(v)) : glm::vec3(v));
+                for (const glm::vec4& v : c.values)
+                    v3.push_back(c.path == AnimationChannel::Path::Translation ? mirrored(glm::vec3(v)) : glm::vec3(v));
                 s.output = w.floats(v3, TINYGLTF_TYPE_VEC3);
                 channel.target_path = c.path == AnimationChannel::Path::Translation ? "translation" : "scale";
             }

@@ -32,9 +32,9 @@ class Rigidbody;
 
 class AnimalController : public Component {
 public:
-    static constexpr std::array<std::string_view, 14> inputNames{
-        "Speed1", "Speed2", "Speed3", "Jump", "Attack1", "Attack2", "Action",
-        "Shift",  "Fly",    "Down",   "Dodge", "Stun",  "Death",   "Damaged"};
+    static constexpr std::array<std::string_view, 14> inputNames{"Speed1",  "Speed2", "Speed3", "Jump",   "Attack1",
+                                                                 "Attack2", "Action", "Shift",  "Fly",    "Down",
+                                                                 "Dodge",   "Stun",   "Death",  "Damaged"};
 
     float walkSpeed = 2.0f;
     float trotSpeed = 4.0f;
@@ -79,7 +79,21 @@ public:
 private:
     // Positions in inputNames.
     enum Slot : std::size_t {
-        Speed1, Speed2, Speed3, Jump, Attack1, Attack2, Action, Shift, Fly, Down, Dodge, Stun, Death, Damaged, noSlot
+        Speed1,
+        Speed2,
+        Speed3,
+        Jump,
+        Attack1,
+        Attack2,
+        Action,
+        Shift,
+        Fly,
+        Down,
+        Dodge,
+        Stun,
+        Death,
+        Damaged,
+        noSlot
     };
     static std::size_t slotOf(std::string_view name);
 

@@ -94,8 +94,10 @@ public:
     static long at(float t) { return std::lround(t * rate); }
     void add(long i, float x) {
         auto n = static_cast<long>(samples.size());
-        if (wrap) i = ((i % n) + n) % n;
-        else if (i < 0 || i >= n) return;
+        if (wrap)
+            i = ((i % n) + n) % n;
+        else if (i < 0 || i >= n)
+            return;
         samples[static_cast<std::size_t>(i)] += x;
     }
     // Calls f(t) for each sample of a span of `length` seconds from `start`, adding its result.
@@ -141,7 +143,9 @@ float padWave(double cycles) {
     static const std::array<float, 4097> table = [] {
         std::array<float, 4097> t{};
         for (std::size_t i = 0; i < t.size(); ++i)
-            for (int k = 1; k <= 5; ++k) t[i] += std::sin(twoPi * static_cast<float>(k * static_cast<int>(i % 4096)) / 4096.0f) / static_cast<float>(k * k);
+            for (int k = 1; k <= 5; ++k)
+                t[i] += std::sin(twoPi * static_cast<float>(k * static_cast<int>(i % 4096)) / 4096.0f) /
+                        static_cast<float>(k * k);
         return t;
     }();
     double x = (cycles - std::floor(cycles)) * 4096.0;
@@ -184,7 +188,8 @@ void brass(Canvas& c, float start, float length, float semitones, float gain) {
         float vibrato = 1.0f + 0.006f * std::max(0.0f, t - 0.25f) / std::max(t, 0.25f) * std::sin(twoPi * 5.5f * t);
         phase += static_cast<double>(f * vibrato / rate);
         float x = 0.0f;
-        for (int k = 1; k <= 8; ++k) x += sine(phase * k) * std::pow(0.35f + 0.5f * swell, static_cast<float>(k - 1)) / static_cast<float>(k);
+        for (int k = 1; k <= 8; ++k)
+            x += sine(phase * k) * std::pow(0.35f + 0.5f * swell, static_cast<float>(k - 1)) / static_cast<float>(k);
         return x * gain * envelope(t, 0.03f, 0.12f, length);
     });
 }
@@ -202,10 +207,10 @@ void drum(Canvas& c, float start, float gain) {
 
 // A voice with a gliding pitch: harmonics 1/k through a formant, with optional roughness.
 struct VoiceShape {
-    float from, peak, to;     // pitch at the start, at `peakAt` of the length, at the end
+    float from, peak, to;  // pitch at the start, at `peakAt` of the length, at the end
     float peakAt;
-    float formant;            // hertz
-    float roughness;          // 0 clean .. 1 noisy
+    float formant;    // hertz
+    float roughness;  // 0 clean .. 1 noisy
     float vibratoDepth, vibratoRate;
     int harmonics;
 };
@@ -296,7 +301,9 @@ void grunt(Canvas& c) {
     float each = length * 0.28f;
     for (int i = 0; i < 3; ++i) {
         float base = 105.0f - 8.0f * static_cast<float>(i);
-        voice(c, static_cast<float>(i) * length * 0.33f, each, {base, base * 1.15f, base * 0.9f, 0.3f, 620.0f, 0.55f, 0.0f, 0.0f, 12}, 1.0f, 51u + static_cast<std::uint32_t>(i));
+        voice(c, static_cast<float>(i) * length * 0.33f, each,
+              {base, base * 1.15f, base * 0.9f, 0.3f, 620.0f, 0.55f, 0.0f, 0.0f, 12}, 1.0f,
+              51u + static_cast<std::uint32_t>(i));
     }
 }
 
@@ -308,7 +315,8 @@ void bleat(Canvas& c) {
 void yelp(Canvas& c) {
     float length = c.seconds();
     voice(c, 0.0f, length * 0.3f, {900.0f, 1350.0f, 650.0f, 0.2f, 1800.0f, 0.2f, 0.0f, 0.0f, 6}, 1.0f, 71);
-    voice(c, length * 0.42f, length * 0.45f, {800.0f, 1150.0f, 480.0f, 0.2f, 1500.0f, 0.25f, 0.02f, 9.0f, 6}, 0.85f, 73);
+    voice(c, length * 0.42f, length * 0.45f, {800.0f, 1150.0f, 480.0f, 0.2f, 1500.0f, 0.25f, 0.02f, 9.0f, 6}, 0.85f,
+          73);
 }
 
 void squeal(Canvas& c) {
@@ -338,7 +346,9 @@ void steps(Canvas& c, std::uint32_t seed, int grains, float spread, float lo, fl
         float grain = place.between(0.002f, 0.006f);
         float level = place.between(0.3f, 1.0f) * (1.0f - at / (spread + 0.05f));
         BandPass band(0.6f);
-        c.write(at, grain, [&](float t) { return band.step(noise.next(), centre) * level * envelope(t, 0.0005f, grain * 0.6f, grain); });
+        c.write(at, grain, [&](float t) {
+            return band.step(noise.next(), centre) * level * envelope(t, 0.0005f, grain * 0.6f, grain);
+        });
     }
     double phase = 0.0;
     c.write(0.0f, std::min(length, 0.12f), [&](float t) {
@@ -379,7 +389,8 @@ void wind(Canvas& c) {
     seamlessBed(c, [&](float t) {
         float gust = 0.35f + 0.65f * swell(t, seconds, 2, 0.0f) * swell(t, seconds, 5, 0.3f);
         float x = noise.next();
-        return (low.step(x, 220.0f + 380.0f * gust) * 0.8f + high.step(x, 900.0f + 600.0f * gust) * 0.25f) * (0.3f + gust);
+        return (low.step(x, 220.0f + 380.0f * gust) * 0.8f + high.step(x, 900.0f + 600.0f * gust) * 0.25f) *
+               (0.3f + gust);
     });
 }
 
@@ -433,8 +444,11 @@ void crickets(Canvas& c) {
     Noise noise(121);
     LowPass breeze(300.0f);
     seamlessBed(c, [&](float) { return breeze.step(noise.next()) * 0.25f; });
-    struct Cricket { float carrier, every, level, offset; };
-    const Cricket band[] = {{4400.0f, 0.62f, 0.35f, 0.13f}, {5050.0f, 0.81f, 0.25f, 0.21f}, {3900.0f, 1.13f, 0.18f, 0.47f}};
+    struct Cricket {
+        float carrier, every, level, offset;
+    };
+    const Cricket band[] = {
+        {4400.0f, 0.62f, 0.35f, 0.13f}, {5050.0f, 0.81f, 0.25f, 0.21f}, {3900.0f, 1.13f, 0.18f, 0.47f}};
     float seconds = c.seconds();
     for (const Cricket& k : band) {
         // Whole chirps per loop, so each cricket keeps its pace across the join.
@@ -508,8 +522,8 @@ void fail(Canvas& c) {
 // ---- music ----
 
 struct Phrase {
-    float beat;     // seconds
-    int beats;      // the whole phrase
+    float beat;  // seconds
+    int beats;   // the whole phrase
 };
 
 struct MelodyNote {
@@ -519,14 +533,14 @@ struct MelodyNote {
 
 // The menu theme: calm, in A minor; pad chords, a plucked bass and a bell melody over eight bars.
 void menuTheme(Canvas& c, const Phrase& p) {
-    const std::vector<std::vector<float>> chords = {{-12, -9, -5}, {-16, -12, -9}, {-14, -9, -5}, {-14, -10, -7},
+    const std::vector<std::vector<float>> chords = {{-12, -9, -5}, {-16, -12, -9}, {-14, -9, -5},  {-14, -10, -7},
                                                     {-12, -9, -5}, {-16, -12, -9}, {-14, -10, -7}, {-17, -13, -10}};
     const float roots[] = {-24, -28, -21, -26, -24, -28, -26, -29};
-    const MelodyNote melody[] = {{0, 1.5f, 7}, {1.5f, 0.5f, 5}, {2, 1, 3}, {3, 1, 0},     {4, 1.5f, 3},  {5.5f, 0.5f, 5},
-                                 {6, 2, 7},    {8, 1.5f, 10},   {9.5f, 0.5f, 7}, {10, 1, 5}, {11, 1, 3},   {12, 3, 2},
-                                 {15, 1, -2},  {16, 1, 0},      {17, 1, 3},  {18, 1, 7},   {19, 1, 12},  {20, 1.5f, 10},
-                                 {21.5f, 0.5f, 7}, {22, 2, 8},  {24, 1, 7},  {25, 1, 5},   {26, 1, 2},   {27, 1, 5},
-                                 {28, 2, 2},   {30, 2, -1}};
+    const MelodyNote melody[] = {
+        {0, 1.5f, 7},  {1.5f, 0.5f, 5}, {2, 1, 3},   {3, 1, 0},      {4, 1.5f, 3},     {5.5f, 0.5f, 5}, {6, 2, 7},
+        {8, 1.5f, 10}, {9.5f, 0.5f, 7}, {10, 1, 5},  {11, 1, 3},     {12, 3, 2},       {15, 1, -2},     {16, 1, 0},
+        {17, 1, 3},    {18, 1, 7},      {19, 1, 12}, {20, 1.5f, 10}, {21.5f, 0.5f, 7}, {22, 2, 8},      {24, 1, 7},
+        {25, 1, 5},    {26, 1, 2},      {27, 1, 5},  {28, 2, 2},     {30, 2, -1}};
     float b = p.beat;
     int repeats = std::max(1, static_cast<int>(std::lround(c.seconds() / (b * static_cast<float>(p.beats)))));
     for (int r = 0; r < repeats; ++r) {
@@ -545,11 +559,11 @@ void menuTheme(Canvas& c, const Phrase& p) {
 // walking bass.
 void levelMusic(Canvas& c, const Phrase& p) {
     const std::vector<std::vector<float>> chords = {{-7, -4, 0}, {-9, -5, -2}, {-14, -10, -7}, {-7, -4, 0},
-                                                    {-7, -4, 0}, {-9, -5, -2}, {-11, -7, -4}, {-9, -5, -2}};
+                                                    {-7, -4, 0}, {-9, -5, -2}, {-11, -7, -4},  {-9, -5, -2}};
     const float roots[] = {-31, -33, -26, -31, -31, -33, -35, -33};
-    const MelodyNote melody[] = {{16, 1, 5},  {17, 0.5f, 3}, {17.5f, 0.5f, 5}, {18, 2, 7}, {20, 1, 3},  {21, 1, 2},
-                                 {22, 2, -2}, {24, 1, 0},    {25, 1, 2},       {26, 2, 5}, {28, 1, 3},  {29, 1, 2},
-                                 {30, 2, 3}};
+    const MelodyNote melody[] = {{16, 1, 5}, {17, 0.5f, 3}, {17.5f, 0.5f, 5}, {18, 2, 7}, {20, 1, 3},
+                                 {21, 1, 2}, {22, 2, -2},   {24, 1, 0},       {25, 1, 2}, {26, 2, 5},
+                                 {28, 1, 3}, {29, 1, 2},    {30, 2, 3}};
     float b = p.beat;
     int repeats = std::max(1, static_cast<int>(std::lround(c.seconds() / (b * static_cast<float>(p.beats)))));
     for (int r = 0; r < repeats; ++r) {
@@ -562,7 +576,8 @@ void levelMusic(Canvas& c, const Phrase& p) {
                 drum(c, at, beat % 2 == 0 ? 0.5f : 0.3f);
                 pluck(c, at, 0.8f * b, roots[bar] + (beat == 2 ? 7.0f : beat == 3 ? 12.0f : 0.0f), 0.45f);
                 for (int half = 0; half < 2; ++half)
-                    pluck(c, at + static_cast<float>(half) * 0.5f * b, 0.4f * b, chords[bar][static_cast<std::size_t>(beat + half) % 3] + 12.0f, 0.12f);
+                    pluck(c, at + static_cast<float>(half) * 0.5f * b, 0.4f * b,
+                          chords[bar][static_cast<std::size_t>(beat + half) % 3] + 12.0f, 0.12f);
             }
         }
         for (const MelodyNote& m : melody) pluck(c, phrase + m.at * b, m.length * b, m.semitones, 0.28f);
@@ -572,9 +587,9 @@ void levelMusic(Canvas& c, const Phrase& p) {
 // ---- the recipe table ----
 
 struct Recipe {
-    float length;   // seconds, when the clip does not say
+    float length;  // seconds, when the clip does not say
     bool loops;
-    float peak;     // every sound is scaled to this peak, so recipes sit at known levels
+    float peak;  // every sound is scaled to this peak, so recipes sit at known levels
     void (*make)(Canvas&);
     float phrase = 0.0f;  // music: the loop is a whole number of phrases of this many seconds
 };
@@ -607,8 +622,12 @@ const std::map<std::string, Recipe, std::less<>>& recipes() {
         {"fanfare", {2.0f, false, 0.85f, fanfare}},
         {"fail", {1.5f, false, 0.8f, fail}},
         {"click", {0.06f, false, 0.6f, click}},
-        {"menu_theme", {phraseSeconds(menuPhrase), true, 0.7f, [](Canvas& c) { menuTheme(c, menuPhrase); }, phraseSeconds(menuPhrase)}},
-        {"level_music", {phraseSeconds(levelPhrase), true, 0.7f, [](Canvas& c) { levelMusic(c, levelPhrase); }, phraseSeconds(levelPhrase)}},
+        {"menu_theme",
+         {phraseSeconds(menuPhrase), true, 0.7f, [](Canvas& c) { menuTheme(c, menuPhrase); },
+          phraseSeconds(menuPhrase)}},
+        {"level_music",
+         {phraseSeconds(levelPhrase), true, 0.7f, [](Canvas& c) { levelMusic(c, levelPhrase); },
+          phraseSeconds(levelPhrase)}},
     };
     return table;
 }

@@ -1,8 +1,8 @@
 #include "platform/core/CallBinding.h"
 
+#include "platform/core/CallSafely.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/CallSafely.h"
 
 namespace fen {
 

@@ -70,7 +70,7 @@ void registerEngineTypes();
 
 }  // namespace fen
 
-#define FEN_REGISTER_COMPONENT(T)                                               \
-    namespace {                                                                 \
+#define FEN_REGISTER_COMPONENT(T)                                                                \
+    namespace {                                                                                  \
     [[maybe_unused]] const bool fenRegistered##T = (::fen::ComponentRegistry::add<T>(#T), true); \
     }

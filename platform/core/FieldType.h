@@ -9,7 +9,21 @@
 
 namespace fen {
 
-enum class FieldKind { Bool, Int, Float, String, Enum, Vec2, Vec3, Color, ObjectRef, ComponentRef, AssetRef, Binding, Array };
+enum class FieldKind {
+    Bool,
+    Int,
+    Float,
+    String,
+    Enum,
+    Vec2,
+    Vec3,
+    Color,
+    ObjectRef,
+    ComponentRef,
+    AssetRef,
+    Binding,
+    Array
+};
 
 struct FieldType {
     FieldKind kind = FieldKind::Int;

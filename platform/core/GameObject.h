@@ -28,7 +28,9 @@ public:
 
     // An object ends half-way into a cache line: the last bytes of its transform, which a position
     // read touches, then share one line with the head of the component made right after it.
-    static void* operator new(std::size_t size) { return ObjectBlocks::allocateEndingAt(size, ObjectBlocks::lineSize / 2); }
+    static void* operator new(std::size_t size) {
+        return ObjectBlocks::allocateEndingAt(size, ObjectBlocks::lineSize / 2);
+    }
 
     std::string name;
     std::string tag = "Untagged";

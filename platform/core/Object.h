@@ -25,9 +25,7 @@ public:
     static void* operator new(std::size_t size) { return ObjectBlocks::allocate(size); }
     static void operator delete(void* memory, std::size_t size) { ObjectBlocks::release(memory, size); }
     static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
-    static void operator delete(void* memory, std::size_t, std::align_val_t align) {
-        ::operator delete(memory, align);
-    }
+    static void operator delete(void* memory, std::size_t, std::align_val_t align) { ::operator delete(memory, align); }
 
     // Matches only while this object lives.
     LifeMark lifeMark() const { return LifeTable::markOf(lifeSlot); }

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "platform/core/FieldType.h"
-#include "platform/core/ValueConversion.h"
 #include "platform/core/Routine.h"
+#include "platform/core/ValueConversion.h"
 
 namespace fen {
 

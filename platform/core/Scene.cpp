@@ -104,7 +104,9 @@ void Scene::syncComponents(GameObject& object) {
     }
 }
 
-void Scene::markForDestroy(Object& target, double dueTime) { pendingDestroys.push_back({Ref<Object>(&target), dueTime}); }
+void Scene::markForDestroy(Object& target, double dueTime) {
+    pendingDestroys.push_back({Ref<Object>(&target), dueTime});
+}
 
 void Scene::destroyDue(double now) {
     // Destruction may mark further objects (onDestroy); those wait for their own due time.

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
-#include <vector>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 namespace fen {
 
@@ -45,7 +45,9 @@ public:
 
     // Local-to-world matrix (translation, rotation, scale through every parent).
     const glm::mat4& localToWorld() const { return world().matrix; }
-    glm::vec3 transformPoint(const glm::vec3& local) const { return glm::vec3(localToWorld() * glm::vec4(local, 1.0f)); }
+    glm::vec3 transformPoint(const glm::vec3& local) const {
+        return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+    }
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
 
     // Turns the object so that its forward axis points at the target, keeping it upright.

@@ -3,7 +3,7 @@
 namespace fen {
 
 const char* Value::kindName() const {
-    static constexpr const char* names[] = {"null",  "bool",   "int",    "float",  "string",
+    static constexpr const char* names[] = {"null",    "bool",    "int",    "float",  "string",
                                             "vector2", "vector3", "colour", "object", "array"};
     return names[data.index()];
 }

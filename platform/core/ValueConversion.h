@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <glm/glm.hpp>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -88,8 +88,8 @@ Value toValue(const M& v) {
     if constexpr (std::is_enum_v<M>) {
         return Value(static_cast<std::int64_t>(v));
     } else if constexpr (std::is_same_v<M, CallBinding>) {
-        return Value(Value::Array{Value(static_cast<Object*>(v.target.get())), Value(v.component), Value(v.method),
-                                  v.argument});
+        return Value(
+            Value::Array{Value(static_cast<Object*>(v.target.get())), Value(v.component), Value(v.method), v.argument});
     } else if constexpr (IsRef<M>::value) {
         return Value(static_cast<Object*>(v.get()));
     } else if constexpr (IsVector<M>::value) {

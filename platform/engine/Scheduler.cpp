@@ -1,7 +1,7 @@
 #include "platform/engine/Scheduler.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/CallSafely.h"
+#include "platform/core/ComponentRegistry.h"
 
 namespace fen {
 

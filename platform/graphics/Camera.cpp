@@ -15,7 +15,8 @@ void Camera::setLayerCullDistances(const std::vector<float>& distances) {
 void Camera::reflect(Reflection<Camera>& r) {
     r.field("fieldOfView", &Camera::fieldOfView)
         .field("farClipPlane", &Camera::farClipPlane)
-        .property<std::vector<float>>("layerCullDistances", &Camera::layerCullDistances, &Camera::setLayerCullDistances);
+        .property<std::vector<float>>("layerCullDistances", &Camera::layerCullDistances,
+                                      &Camera::setLayerCullDistances);
 }
 
 }  // namespace fen

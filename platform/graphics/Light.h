@@ -1,8 +1,8 @@
 #pragma once
 // Light: a light of the scene (the sun is a directional one); the game changes its colour.
 
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "platform/core/Color.h"
 #include "platform/core/ComponentRegistry.h"

@@ -12,8 +12,9 @@ namespace fen {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> allButtons{"south",        "east",          "west", "north",  "start",  "back",
-                                                       "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
+constexpr std::array<std::string_view, 12> allButtons{"south", "east",   "west",         "north",
+                                                      "start", "back",   "leftshoulder", "rightshoulder",
+                                                      "dpup",  "dpdown", "dpleft",       "dpright"};
 // Below this the stick counts as centred: worn sticks never rest at exactly zero.
 constexpr float deadZone = 0.2f;
 

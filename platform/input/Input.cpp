@@ -16,10 +16,9 @@ namespace fen {
 namespace {
 
 constexpr std::array<std::string_view, 46> allKeys{
-    "Space", "Escape", "Return", "Tab", "LeftShift", "Left", "Right", "Up", "Down", "F12",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    "Space", "Escape", "Return", "Tab", "LeftShift", "Left", "Right", "Up", "Down", "F12", "A", "B", "C", "D", "E", "F",
+    "G",     "H",      "I",      "J",   "K",         "L",    "M",     "N",  "O",    "P",   "Q", "R", "S", "T", "U", "V",
+    "W",     "X",      "Y",      "Z",   "0",         "1",    "2",     "3",  "4",    "5",   "6", "7", "8", "9"};
 
 constexpr std::array<std::string_view, 4> axisNames{"Horizontal", "Vertical", "Mouse X", "Mouse Y"};
 enum AxisIndex : std::size_t { HorizontalAxis, VerticalAxis, LookXAxis, LookYAxis };

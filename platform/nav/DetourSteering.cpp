@@ -130,7 +130,8 @@ std::optional<float> DetourSteering::pathLength(const glm::vec3& position, const
                                        straight.data(), nullptr, nullptr, &count, maxStraightCorners);
     float sum = flatDistance(position, vec(start));
     for (int i = 1; i < count; ++i)
-        sum += flatDistance(vec(&straight[static_cast<std::size_t>(i - 1) * 3]), vec(&straight[static_cast<std::size_t>(i) * 3]));
+        sum += flatDistance(vec(&straight[static_cast<std::size_t>(i - 1) * 3]),
+                            vec(&straight[static_cast<std::size_t>(i) * 3]));
     return sum;
 }
 

@@ -130,8 +130,7 @@ void NavAgent::turnTowards(const glm::vec3& direction, float dt) {
 
 void NavAgent::reflect(Reflection<NavAgent>& r) {
     r.property<glm::vec3>(
-         "destination", [](const NavAgent& a) { return a.goal; },
-         [](NavAgent& a, glm::vec3 v) { a.SetDestination(v); })
+         "destination", [](const NavAgent& a) { return a.goal; }, [](NavAgent& a, glm::vec3 v) { a.SetDestination(v); })
         // After the destination, so that a copy of an agent never given one stays without one.
         .property<bool>(
             "hasDestination", [](const NavAgent& a) { return a.goalSet; }, [](NavAgent& a, bool v) { a.goalSet = v; })

@@ -34,7 +34,10 @@ float NavMesh::Path::length() const {
 }
 
 NavMesh::NavMesh(dtNavMesh* built, const glm::vec3& boundsMin, const glm::vec3& boundsMax)
-    : mesh(built), search(dtAllocNavMeshQuery()), walkable(std::make_unique<dtQueryFilter>()), low(boundsMin),
+    : mesh(built),
+      search(dtAllocNavMeshQuery()),
+      walkable(std::make_unique<dtQueryFilter>()),
+      low(boundsMin),
       high(boundsMax) {
     search->init(mesh, searchNodes);
 }
@@ -48,7 +51,8 @@ std::size_t NavMesh::polygonCount() const {
     std::size_t count = 0;
     const dtNavMesh& m = *mesh;
     for (int i = 0; i < m.getMaxTiles(); ++i)
-        if (const dtMeshTile* tile = m.getTile(i); tile && tile->header) count += static_cast<std::size_t>(tile->header->polyCount);
+        if (const dtMeshTile* tile = m.getTile(i); tile && tile->header)
+            count += static_cast<std::size_t>(tile->header->polyCount);
     return count;
 }
 
@@ -57,12 +61,14 @@ unsigned int NavMesh::nearestPolygon(const glm::vec3& point, glm::vec3& nearest)
     // Close first, then ever wider: a goal far off the mesh still finds its nearest point.
     glm::vec3 size = high - low;
     float whole = std::max(size.x, size.z) + glm::distance(glm::vec2(point.x, point.z), glm::vec2(low.x, low.z));
-    const std::array<glm::vec3, 4> reaches{glm::vec3(2.0f, 4.0f, 2.0f), glm::vec3(6.0f, 8.0f, 6.0f), glm::vec3(24.0f, 32.0f, 24.0f),
+    const std::array<glm::vec3, 4> reaches{glm::vec3(2.0f, 4.0f, 2.0f), glm::vec3(6.0f, 8.0f, 6.0f),
+                                           glm::vec3(24.0f, 32.0f, 24.0f),
                                            glm::vec3(whole, whole + std::fabs(point.y) + size.y, whole)};
     for (const glm::vec3& reach : reaches) {
         dtPolyRef ref = 0;
         float found[3];
-        if (dtStatusFailed(search->findNearestPoly(&point.x, &reach.x, walkable.get(), &ref, found)) || ref == 0) continue;
+        if (dtStatusFailed(search->findNearestPoly(&point.x, &reach.x, walkable.get(), &ref, found)) || ref == 0)
+            continue;
         nearest = glm::vec3(found[0], found[1], found[2]);
         return ref;
     }
@@ -143,9 +149,10 @@ NavMesh::Path NavMesh::findPath(const glm::vec3& from, const glm::vec3& to) cons
         path.corners.emplace_back(c[0], c[1], c[2]);
         int next = i + 1;
         for (int k = corners - 1; k > i + 1; --k)
-            if (clearLine(cornerPolygons[static_cast<std::size_t>(i)], path.corners.back(),
-                          glm::vec3(straight[static_cast<std::size_t>(k) * 3], straight[static_cast<std::size_t>(k) * 3 + 1],
-                                    straight[static_cast<std::size_t>(k) * 3 + 2]))) {
+            if (clearLine(
+                    cornerPolygons[static_cast<std::size_t>(i)], path.corners.back(),
+                    glm::vec3(straight[static_cast<std::size_t>(k) * 3], straight[static_cast<std::size_t>(k) * 3 + 1],
+                              straight[static_cast<std::size_t>(k) * 3 + 2]))) {
                 next = k;
                 break;
             }

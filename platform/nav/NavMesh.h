@@ -58,7 +58,8 @@ public:
     // from the start meets the mesh's edge in front of the goal when that is hardly farther — a walker
     // heading for something inside a rock stops on its near side instead of going round to the far
     // one. 0 when none.
-    unsigned int goalPolygon(unsigned int startRef, const glm::vec3& start, const glm::vec3& goal, glm::vec3& end) const;
+    unsigned int goalPolygon(unsigned int startRef, const glm::vec3& start, const glm::vec3& goal,
+                             glm::vec3& end) const;
 
 private:
     friend class NavMeshBuilder;

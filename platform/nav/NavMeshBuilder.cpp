@@ -84,8 +84,11 @@ std::vector<float> boxFootprint(const glm::vec3& center, const glm::quat& rotati
         high = std::max(high, corner.y);
     }
     // Convex hull (monotone chain), counter-clockwise.
-    std::sort(points.begin(), points.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    auto cross = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::sort(points.begin(), points.end(),
+              [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    auto cross = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
     std::vector<glm::vec2> hull(points.size() * 2);
     std::size_t k = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -111,7 +114,8 @@ void markBox(rcContext& context, const glm::vec3& center, const glm::quat& rotat
                              low - NavMeshBuilder::agentHeight, high, RC_NULL_AREA, cells);
 }
 
-void markColumn(rcContext& context, const glm::vec3& center, float radius, float halfHeight, rcCompactHeightfield& cells) {
+void markColumn(rcContext& context, const glm::vec3& center, float radius, float halfHeight,
+                rcCompactHeightfield& cells) {
     float bottom[3] = {center.x, center.y - halfHeight - NavMeshBuilder::agentHeight, center.z};
     rcMarkCylinderArea(&context, bottom, radius, 2.0f * halfHeight + NavMeshBuilder::agentHeight, RC_NULL_AREA, cells);
 }
@@ -126,8 +130,10 @@ void markObstacle(rcContext& context, const WorldShape& o, rcCompactHeightfield&
             float reach = o.halfExtents().y + o.radius();
             glm::vec3 axis = o.rotation() * glm::vec3(0, 1, 0);
             // A standing trunk is a column; a lying log, the box round it.
-            if (std::fabs(axis.y) > 0.99f) markColumn(context, o.center(), o.radius(), reach, cells);
-            else markBox(context, o.center(), o.rotation(), glm::vec3(o.radius(), reach, o.radius()), cells);
+            if (std::fabs(axis.y) > 0.99f)
+                markColumn(context, o.center(), o.radius(), reach, cells);
+            else
+                markBox(context, o.center(), o.rotation(), glm::vec3(o.radius(), reach, o.radius()), cells);
             break;
         }
     }
@@ -175,8 +181,8 @@ std::shared_ptr<const NavMesh> NavMeshBuilder::build(const Input& input, std::st
     };
 
     Held<rcHeightfield> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs,
-                                       config.ch))
+    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax,
+                                       config.cs, config.ch))
         return fail("the height field");
     int triangles = static_cast<int>(ground.tris.size() / 3);
     std::vector<unsigned char> areas(static_cast<std::size_t>(triangles), 0);

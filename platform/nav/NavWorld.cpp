@@ -1,7 +1,7 @@
 #include "platform/nav/NavWorld.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/physics/Ground.h"
@@ -83,7 +83,8 @@ Source NavWorld::State::currentSource() {
     PhysicsWorld* world = PhysicsWorld::current();
     builtWorld = world;
     if (world) {
-        world->forEachStaticSolid([&source](const WorldShape& shape, const Collider&) { source.solids.push_back(shape); });
+        world->forEachStaticSolid(
+            [&source](const WorldShape& shape, const Collider&) { source.solids.push_back(shape); });
         builtSolidChanges = world->staticSolidChanges();
     }
     return source;

@@ -13,8 +13,8 @@ void BoxCollider::setSize(const glm::vec3& size) {
 }
 
 void BoxCollider::reflect(Reflection<BoxCollider>& r) {
-    r.inherit<Collider>().property<glm::vec3>("size", [](const BoxCollider& c) { return c.size(); },
-                                              [](BoxCollider& c, glm::vec3 v) { c.setSize(v); });
+    r.inherit<Collider>().property<glm::vec3>(
+        "size", [](const BoxCollider& c) { return c.size(); }, [](BoxCollider& c, glm::vec3 v) { c.setSize(v); });
 }
 
 }  // namespace fen

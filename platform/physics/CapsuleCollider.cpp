@@ -25,10 +25,12 @@ void CapsuleCollider::setHeight(float height) {
 
 void CapsuleCollider::reflect(Reflection<CapsuleCollider>& r) {
     r.inherit<Collider>()
-        .property<float>("radius", [](const CapsuleCollider& c) { return c.radius(); },
-                         [](CapsuleCollider& c, float v) { c.setRadius(v); })
-        .property<float>("height", [](const CapsuleCollider& c) { return c.height(); },
-                         [](CapsuleCollider& c, float v) { c.setHeight(v); });
+        .property<float>(
+            "radius", [](const CapsuleCollider& c) { return c.radius(); },
+            [](CapsuleCollider& c, float v) { c.setRadius(v); })
+        .property<float>(
+            "height", [](const CapsuleCollider& c) { return c.height(); },
+            [](CapsuleCollider& c, float v) { c.setHeight(v); });
 }
 
 }  // namespace fen

@@ -24,9 +24,7 @@ struct CharacterCapsule {
 
     Push pushOutOf(const WorldShape& solid) const;
     Push pushOutOf(const CharacterCapsule& other) const;
-    Bounds bounds() const {
-        return {{at.x - radius, bottom, at.y - radius}, {at.x + radius, top, at.y + radius}};
-    }
+    Bounds bounds() const { return {{at.x - radius, bottom, at.y - radius}, {at.x + radius, top, at.y + radius}}; }
 };
 
 }  // namespace fen

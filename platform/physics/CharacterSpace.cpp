@@ -183,7 +183,8 @@ glm::vec2 CharacterSpace::nearestFree(std::uint32_t self, const glm::vec2& from,
     for (int ring = 1; ring <= rings; ++ring)
         for (int k = 0; k < around; ++k) {
             float a = 6.2831853f * static_cast<float>(k) / around;
-            glm::vec2 spot = intoPlayArea(from + ringStep * static_cast<float>(ring) * glm::vec2(std::cos(a), std::sin(a)));
+            glm::vec2 spot =
+                intoPlayArea(from + ringStep * static_cast<float>(ring) * glm::vec2(std::cos(a), std::sin(a)));
             if (!inSolid(capsuleAt(me, spot, y))) return spot;
         }
     return from;
@@ -246,15 +247,18 @@ float CharacterSpace::overlapOf(std::uint32_t index) const {
     glm::vec3 p = e.transform->position();
     CharacterCapsule c = capsuleAt(e, {p.x, p.z}, p.y);
     float depth = 0.0f;
-    solids.forEachNear(c.bounds(), [&](const WorldShape& shape, Collider&) { depth = std::max(depth, c.pushOutOf(shape).depth); });
-    forEachCharacterNear(grown(c.bounds(), binMargin), index,
-                         [&](std::uint32_t, const CharacterCapsule& o) { depth = std::max(depth, c.pushOutOf(o).depth); });
+    solids.forEachNear(c.bounds(),
+                       [&](const WorldShape& shape, Collider&) { depth = std::max(depth, c.pushOutOf(shape).depth); });
+    forEachCharacterNear(grown(c.bounds(), binMargin), index, [&](std::uint32_t, const CharacterCapsule& o) {
+        depth = std::max(depth, c.pushOutOf(o).depth);
+    });
     return depth;
 }
 
 void CharacterSpace::logPlacement(const Entry& e, const glm::vec2& from, const glm::vec2& to) const {
     char where[96];
-    std::snprintf(where, sizeof where, "(%.2f, %.2f) to the nearest free point (%.2f, %.2f)", from.x, from.y, to.x, to.y);
+    std::snprintf(where, sizeof where, "(%.2f, %.2f) to the nearest free point (%.2f, %.2f)", from.x, from.y, to.x,
+                  to.y);
     Log::info(e.body->gameObject().path() + " stood in a solid or off the play area; moved from " + where);
 }
 

@@ -27,8 +27,8 @@ void Collider::shapeEdited() {
 
 void Collider::reflect(Reflection<Collider>& r) {
     r.field("isTrigger", &Collider::isTrigger)
-        .property<glm::vec3>("center", [](const Collider& c) { return c.center(); },
-                             [](Collider& c, glm::vec3 v) { c.setCenter(v); });
+        .property<glm::vec3>(
+            "center", [](const Collider& c) { return c.center(); }, [](Collider& c, glm::vec3 v) { c.setCenter(v); });
 }
 
 }  // namespace fen

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/core/CallSafely.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/core/CallSafely.h"
 
 namespace fen {
 
-PhysicsWorld::PhysicsWorld(float cellSize)
-    : grid(cellSize), solidSet(cellSize), characterSpace(solidSet, cellSize) {
+PhysicsWorld::PhysicsWorld(float cellSize) : grid(cellSize), solidSet(cellSize), characterSpace(solidSet, cellSize) {
     active = this;
 }
 
@@ -272,7 +271,8 @@ std::vector<PhysicsWorld::Target> PhysicsWorld::targetsOf(const Entry& a, const 
                                  {holderObject(b), a.collider}};
     std::vector<Target> targets;
     for (const Target& t : candidates) {
-        bool repeated = std::any_of(targets.begin(), targets.end(), [&](const Target& s) { return s.object == t.object; });
+        bool repeated =
+            std::any_of(targets.begin(), targets.end(), [&](const Target& s) { return s.object == t.object; });
         if (t.object && !repeated) targets.push_back(t);
     }
     return targets;
@@ -327,7 +327,8 @@ bool PhysicsWorld::untouch(GameObject& a, GameObject& b) {
     Collider* toucher = firstLiveCollider(a, false);
     Collider* trigger = firstLiveCollider(b, true);
     if (!toucher || !trigger || toucher == trigger) return false;
-    std::erase_if(forced, [&](const Forced& f) { return f.toucher == toucher->handle && f.trigger == trigger->handle; });
+    std::erase_if(forced,
+                  [&](const Forced& f) { return f.toucher == toucher->handle && f.trigger == trigger->handle; });
     return true;
 }
 

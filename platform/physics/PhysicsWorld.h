@@ -86,7 +86,8 @@ public:
 
     // The first solid a sphere of `radius` (0: a ray) meets moving from `origin` along `direction`
     // (any length but 0) for at most `distance`; solids that already hold the origin do not count.
-    std::optional<CastHit> sphereCast(const glm::vec3& origin, const glm::vec3& direction, float radius, float distance);
+    std::optional<CastHit> sphereCast(const glm::vec3& origin, const glm::vec3& direction, float radius,
+                                      float distance);
     std::optional<CastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float distance) {
         return sphereCast(origin, direction, 0.0f, distance);
     }

@@ -13,7 +13,9 @@ void Rigidbody::onDisable() {
 }
 
 void Rigidbody::reflect(Reflection<Rigidbody>& r) {
-    r.field("useGravity", &Rigidbody::useGravity).field("isKinematic", &Rigidbody::isKinematic).field("velocity", &Rigidbody::velocity);
+    r.field("useGravity", &Rigidbody::useGravity)
+        .field("isKinematic", &Rigidbody::isKinematic)
+        .field("velocity", &Rigidbody::velocity);
 }
 
 }  // namespace fen

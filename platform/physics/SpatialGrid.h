@@ -20,9 +20,7 @@ struct CellRange {
     std::int32_t maxZ = -1;
 
     bool contains(std::int32_t x, std::int32_t z) const { return x >= minX && x <= maxX && z >= minZ && z <= maxZ; }
-    std::int64_t cellCount() const {
-        return (std::int64_t{maxX} - minX + 1) * (std::int64_t{maxZ} - minZ + 1);
-    }
+    std::int64_t cellCount() const { return (std::int64_t{maxX} - minX + 1) * (std::int64_t{maxZ} - minZ + 1); }
     bool operator==(const CellRange& other) const = default;
 };
 

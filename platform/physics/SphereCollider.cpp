@@ -17,8 +17,9 @@ void SphereCollider::setRadius(float radius) {
 }
 
 void SphereCollider::reflect(Reflection<SphereCollider>& r) {
-    r.inherit<Collider>().property<float>("radius", [](const SphereCollider& c) { return c.radius(); },
-                                          [](SphereCollider& c, float v) { c.setRadius(v); });
+    r.inherit<Collider>().property<float>(
+        "radius", [](const SphereCollider& c) { return c.radius(); },
+        [](SphereCollider& c, float v) { c.setRadius(v); });
 }
 
 }  // namespace fen

@@ -147,7 +147,8 @@ Bounds WorldShape::bounds() const {
     } else {
         glm::mat3 frame = axes();
         for (int k = 0; k < 3; ++k)
-            reach[k] = std::fabs(frame[0][k]) * half.x + std::fabs(frame[1][k]) * half.y + std::fabs(frame[2][k]) * half.z;
+            reach[k] =
+                std::fabs(frame[0][k]) * half.x + std::fabs(frame[1][k]) * half.y + std::fabs(frame[2][k]) * half.z;
     }
     return {middle - reach, middle + reach};
 }

@@ -52,8 +52,12 @@ public:
     // The box's unit axes as columns.
     glm::mat3 axes() const { return glm::mat3_cast(turn); }
     // A capsule's segment; a sphere's is its centre.
-    glm::vec3 segmentStart() const { return shapeKind == Kind::Capsule ? middle - turn * glm::vec3(0, half.y, 0) : middle; }
-    glm::vec3 segmentEnd() const { return shapeKind == Kind::Capsule ? middle + turn * glm::vec3(0, half.y, 0) : middle; }
+    glm::vec3 segmentStart() const {
+        return shapeKind == Kind::Capsule ? middle - turn * glm::vec3(0, half.y, 0) : middle;
+    }
+    glm::vec3 segmentEnd() const {
+        return shapeKind == Kind::Capsule ? middle + turn * glm::vec3(0, half.y, 0) : middle;
+    }
 
     Bounds bounds() const;
     bool overlaps(const WorldShape& other) const;
@@ -61,7 +65,6 @@ public:
     glm::vec3 nearestPoint(const glm::vec3& point) const;
 
 private:
-
     Kind shapeKind = Kind::Sphere;
     glm::vec3 middle{0.0f};
     // A sphere keeps its radius in x, a capsule its radius in x and its half length in y.

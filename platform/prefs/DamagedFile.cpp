@@ -11,13 +11,11 @@ namespace {
 // The files SQLite keeps beside a database, moved together with it.
 constexpr std::array<const char*, 3> companionSuffixes = {"", "-wal", "-shm"};
 
-std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix)
-{
+std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix) {
     return std::filesystem::path(file.string() + suffix);
 }
 
-std::string localStamp()
-{
+std::string localStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -26,16 +24,14 @@ std::string localStamp()
     return text;
 }
 
-bool anyTaken(const std::filesystem::path& base)
-{
+bool anyTaken(const std::filesystem::path& base) {
     for (const char* suffix : companionSuffixes) {
         if (std::filesystem::exists(std::filesystem::symlink_status(withSuffix(base, suffix)))) return true;
     }
     return false;
 }
 
-std::filesystem::path freeName(const std::filesystem::path& file)
-{
+std::filesystem::path freeName(const std::filesystem::path& file) {
     const std::string base = file.string() + ".damaged-" + localStamp();
     std::filesystem::path candidate = base;
     for (int number = 2; anyTaken(candidate); ++number) candidate = base + "." + std::to_string(number);
@@ -44,8 +40,7 @@ std::filesystem::path freeName(const std::filesystem::path& file)
 
 }  // namespace
 
-std::filesystem::path moveAsideDamaged(const std::filesystem::path& file)
-{
+std::filesystem::path moveAsideDamaged(const std::filesystem::path& file) {
     std::filesystem::path target = freeName(file);
     for (const char* suffix : companionSuffixes) {
         const std::filesystem::path source = withSuffix(file, suffix);

@@ -12,8 +12,7 @@ namespace {
 
 constexpr const char* folderName = "fenhollow";
 
-std::filesystem::path homeFolder()
-{
+std::filesystem::path homeFolder() {
     const char* home = std::getenv("HOME");
     if (home && *home) return home;
     // A session without HOME still has an account entry.
@@ -23,8 +22,7 @@ std::filesystem::path homeFolder()
 
 }  // namespace
 
-std::filesystem::path resolveDataFolder(const std::optional<std::filesystem::path>& override)
-{
+std::filesystem::path resolveDataFolder(const std::optional<std::filesystem::path>& override) {
     if (override) return *override;
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && std::filesystem::path(dataHome).is_absolute()) return std::filesystem::path(dataHome) / folderName;

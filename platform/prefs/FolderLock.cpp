@@ -11,11 +11,11 @@
 
 namespace fen {
 
-FolderLock::FolderLock(const std::filesystem::path& folder)
-{
+FolderLock::FolderLock(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "fenhollow.lock";
     descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (descriptor < 0) throw StoreFolderError(folder, "cannot create " + file.filename().string() + ": " + std::strerror(errno));
+    if (descriptor < 0)
+        throw StoreFolderError(folder, "cannot create " + file.filename().string() + ": " + std::strerror(errno));
     if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
     const int reason = errno;
     ::close(descriptor);
@@ -23,9 +23,6 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
     throw StoreFolderError(folder, "cannot lock " + file.filename().string() + ": " + std::strerror(reason));
 }
 
-FolderLock::~FolderLock()
-{
-    ::close(descriptor);
-}
+FolderLock::~FolderLock() { ::close(descriptor); }
 
 }  // namespace fen

@@ -12,9 +12,7 @@ namespace fen {
 class FolderInUseError : public std::runtime_error {
 public:
     explicit FolderInUseError(const std::filesystem::path& folder)
-        : std::runtime_error("the data folder " + folder.string() + " is in use by another copy of the game")
-    {
-    }
+        : std::runtime_error("the data folder " + folder.string() + " is in use by another copy of the game") {}
 };
 
 class FolderLock {

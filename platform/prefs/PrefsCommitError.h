@@ -9,7 +9,8 @@ namespace fen {
 // player's words ("the disk is full", "the folder is read-only") where it can.
 class PrefsCommitError : public std::runtime_error {
 public:
-    PrefsCommitError(const std::string& message, std::string cause) : std::runtime_error(message), why(std::move(cause)) {}
+    PrefsCommitError(const std::string& message, std::string cause)
+        : std::runtime_error(message), why(std::move(cause)) {}
 
     const std::string& cause() const { return why; }
 

@@ -29,8 +29,7 @@ constexpr std::string_view intKind = "int";
 constexpr std::string_view floatKind = "float";
 constexpr std::string_view stringKind = "string";
 
-void prepareFolder(const std::filesystem::path& folder)
-{
+void prepareFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw StoreFolderError(folder, error.message());
@@ -38,16 +37,14 @@ void prepareFolder(const std::filesystem::path& folder)
     if (::access(folder.c_str(), W_OK | X_OK) != 0) throw StoreFolderError(folder, std::strerror(errno));
 }
 
-void checkIntegrity(SqliteConnection& connection)
-{
+void checkIntegrity(SqliteConnection& connection) {
     SqliteStatement check = connection.prepare("PRAGMA quick_check");
     if (!check.step()) throw SqliteError(SQLITE_CORRUPT, "the integrity check gave no answer");
     const std::string_view verdict = check.columnText(0);
     if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "integrity check: " + StoreFormat::firstFinding(verdict));
 }
 
-bool isNewFile(SqliteConnection& connection)
-{
+bool isNewFile(SqliteConnection& connection) {
     SqliteStatement tables = connection.prepare("SELECT count(*) FROM sqlite_schema");
     tables.step();
     return tables.columnInt(0) == 0;
@@ -55,8 +52,7 @@ bool isNewFile(SqliteConnection& connection)
 
 // Another program's database, another shape of our table or a version this game does not know is
 // not ours to write into: it is moved aside like a damaged file.
-void checkSchema(SqliteConnection& connection)
-{
+void checkSchema(SqliteConnection& connection) {
     if (isNewFile(connection)) return;
     SqliteStatement columns = connection.prepare("SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid");
     std::string shape;
@@ -83,8 +79,7 @@ void checkSchema(SqliteConnection& connection)
 }
 
 // SQLite's reports may span lines; the diagnostics get one.
-std::string oneLine(std::string text)
-{
+std::string oneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
 }
@@ -103,8 +98,7 @@ struct PrefsStore::Database {
     SqliteStatement removeAll;
 };
 
-PrefsStore::Database::Database(const std::filesystem::path& file) : connection(file)
-{
+PrefsStore::Database::Database(const std::filesystem::path& file) : connection(file) {
     // Until the file is known to be sound, closing it must not fold a log into it.
     connection.setCheckpointOnClose(false);
     checkIntegrity(connection);
@@ -127,8 +121,7 @@ PrefsStore::Database::Database(const std::filesystem::path& file) : connection(f
     connection.setCheckpointOnClose(true);
 }
 
-std::unique_ptr<PrefsStore> PrefsStore::open(const std::filesystem::path& folder, std::ostream& diagnostics)
-{
+std::unique_ptr<PrefsStore> PrefsStore::open(const std::filesystem::path& folder, std::ostream& diagnostics) {
     prepareFolder(folder);
     auto lock = std::make_unique<FolderLock>(folder);
     std::unique_ptr<PrefsStore> store(new PrefsStore(folder / fileName, diagnostics));
@@ -138,12 +131,9 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const std::filesystem::path& folder
 }
 
 PrefsStore::PrefsStore(std::filesystem::path file, std::ostream& diagnostics)
-    : file(std::move(file)), diagnostics(diagnostics)
-{
-}
+    : file(std::move(file)), diagnostics(diagnostics) {}
 
-PrefsStore::~PrefsStore()
-{
+PrefsStore::~PrefsStore() {
     try {
         commit();
     } catch (const std::exception& error) {
@@ -151,24 +141,23 @@ PrefsStore::~PrefsStore()
     }
 }
 
-void PrefsStore::attach()
-{
+void PrefsStore::attach() {
     try {
         connect();
     } catch (const SqliteError& error) {
-        if (!error.isDamage()) throw StoreFolderError(file.parent_path(), "cannot open " + file.filename().string() + ": " + oneLine(error.cause()));
+        if (!error.isDamage())
+            throw StoreFolderError(file.parent_path(),
+                                   "cannot open " + file.filename().string() + ": " + oneLine(error.cause()));
         startAfresh(error.what());
     }
 }
 
-void PrefsStore::connect()
-{
+void PrefsStore::connect() {
     database = std::make_unique<Database>(file);
     load();
 }
 
-void PrefsStore::startAfresh(const std::string& damage)
-{
+void PrefsStore::startAfresh(const std::string& damage) {
     database.reset();
     entries.clear();
     std::filesystem::path aside;
@@ -178,17 +167,17 @@ void PrefsStore::startAfresh(const std::string& damage)
         throw StoreFolderError(file.parent_path(), "cannot move the damaged " + file.filename().string() +
                                                        " aside: " + error.code().message());
     }
-    diagnostics << "Preferences " << file.string() << " are damaged or not ours (" << oneLine(damage) << "); moved them to "
-                << aside.string() << " and started with empty preferences\n";
+    diagnostics << "Preferences " << file.string() << " are damaged or not ours (" << oneLine(damage)
+                << "); moved them to " << aside.string() << " and started with empty preferences\n";
     try {
         connect();
     } catch (const SqliteError& error) {
-        throw StoreFolderError(file.parent_path(), "cannot create " + file.filename().string() + ": " + oneLine(error.cause()));
+        throw StoreFolderError(file.parent_path(),
+                               "cannot create " + file.filename().string() + ": " + oneLine(error.cause()));
     }
 }
 
-void PrefsStore::load()
-{
+void PrefsStore::load() {
     SqliteStatement rows = database->connection.prepare("SELECT key, kind, value FROM prefs");
     int unknown = 0;
     while (rows.step()) {
@@ -212,32 +201,27 @@ void PrefsStore::load()
 }
 
 template <class T>
-const T* PrefsStore::find(std::string_view key) const
-{
+const T* PrefsStore::find(std::string_view key) const {
     const auto found = entries.find(key);
     return found == entries.end() ? nullptr : std::get_if<T>(&found->second.value);
 }
 
-int PrefsStore::getInt(std::string_view key, int defaultValue) const
-{
+int PrefsStore::getInt(std::string_view key, int defaultValue) const {
     const int* value = find<int>(key);
     return value ? *value : defaultValue;
 }
 
-float PrefsStore::getFloat(std::string_view key, float defaultValue) const
-{
+float PrefsStore::getFloat(std::string_view key, float defaultValue) const {
     const float* value = find<float>(key);
     return value ? *value : defaultValue;
 }
 
-std::string PrefsStore::getString(std::string_view key, std::string_view defaultValue) const
-{
+std::string PrefsStore::getString(std::string_view key, std::string_view defaultValue) const {
     const std::string* value = find<std::string>(key);
     return value ? *value : std::string(defaultValue);
 }
 
-PrefKind PrefsStore::kind(std::string_view key) const
-{
+PrefKind PrefsStore::kind(std::string_view key) const {
     const auto found = entries.find(key);
     if (found == entries.end()) return PrefKind::Absent;
     if (std::holds_alternative<int>(found->second.value)) return PrefKind::Int;
@@ -245,8 +229,7 @@ PrefKind PrefsStore::kind(std::string_view key) const
     return PrefKind::String;
 }
 
-PrefsStore::Value& PrefsStore::written(std::string_view key)
-{
+PrefsStore::Value& PrefsStore::written(std::string_view key) {
     auto found = entries.find(key);
     if (found == entries.end()) found = entries.emplace(std::string(key), Entry{}).first;
     if (!found->second.dirty) {
@@ -256,18 +239,11 @@ PrefsStore::Value& PrefsStore::written(std::string_view key)
     return found->second.value;
 }
 
-void PrefsStore::setInt(std::string_view key, int value)
-{
-    written(key) = value;
-}
+void PrefsStore::setInt(std::string_view key, int value) { written(key) = value; }
 
-void PrefsStore::setFloat(std::string_view key, float value)
-{
-    written(key) = value;
-}
+void PrefsStore::setFloat(std::string_view key, float value) { written(key) = value; }
 
-void PrefsStore::setString(std::string_view key, std::string_view value)
-{
+void PrefsStore::setString(std::string_view key, std::string_view value) {
     Value& slot = written(key);
     // Reuse the string's storage when the key already holds one.
     if (auto* text = std::get_if<std::string>(&slot))
@@ -276,20 +252,15 @@ void PrefsStore::setString(std::string_view key, std::string_view value)
         slot.emplace<std::string>(value);
 }
 
-void PrefsStore::clear()
-{
+void PrefsStore::clear() {
     entries.clear();
     dirty.clear();
     clearPending = true;
 }
 
-bool PrefsStore::hasPendingWrites() const
-{
-    return clearPending || !dirty.empty();
-}
+bool PrefsStore::hasPendingWrites() const { return clearPending || !dirty.empty(); }
 
-void PrefsStore::write(const std::string& key, const Value& value)
-{
+void PrefsStore::write(const std::string& key, const Value& value) {
     SqliteStatement& upsert = database->upsert;
     upsert.bindText(1, key);
     if (const int* number = std::get_if<int>(&value)) {
@@ -305,8 +276,7 @@ void PrefsStore::write(const std::string& key, const Value& value)
     upsert.run();
 }
 
-void PrefsStore::commit()
-{
+void PrefsStore::commit() {
     if (!hasPendingWrites()) return;
     try {
         database->begin.run();
@@ -319,7 +289,8 @@ void PrefsStore::commit()
         } catch (const SqliteError&) {
             // No transaction was open: there is nothing to undo.
         }
-        throw PrefsCommitError("cannot save preferences to " + file.string() + ": " + oneLine(error.cause()), error.cause());
+        throw PrefsCommitError("cannot save preferences to " + file.string() + ": " + oneLine(error.cause()),
+                               error.cause());
     }
     for (Entries::value_type* item : dirty) item->second.dirty = false;
     dirty.clear();

@@ -16,8 +16,7 @@ namespace {
 constexpr const char* storeName = "prefs.db";
 
 // Local date and time to the millisecond, so copies sort by name as they were made.
-std::string timeStamp()
-{
+std::string timeStamp() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
@@ -30,24 +29,21 @@ std::string timeStamp()
 }
 
 // A free name: two copies in one millisecond get a counter.
-std::filesystem::path freshName(const std::filesystem::path& folder, std::string_view kind)
-{
+std::filesystem::path freshName(const std::filesystem::path& folder, std::string_view kind) {
     const std::string base = std::string(storeName) + "." + std::string(kind) + "-" + timeStamp();
     std::filesystem::path file = folder / base;
     for (int n = 2; std::filesystem::exists(file); ++n) file = folder / (base + "-" + std::to_string(n));
     return file;
 }
 
-bool holdsValues(SqliteConnection& store)
-{
+bool holdsValues(SqliteConnection& store) {
     SqliteStatement tables = store.prepare("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'");
     if (!tables.step() || tables.columnInt(0) == 0) return false;
     SqliteStatement rows = store.prepare("SELECT EXISTS (SELECT 1 FROM prefs)");
     return rows.step() && rows.columnInt(0) != 0;
 }
 
-void dropOldest(const std::filesystem::path& folder, std::string_view kind)
-{
+void dropOldest(const std::filesystem::path& folder, std::string_view kind) {
     const std::string prefix = std::string(storeName) + "." + std::string(kind) + "-";
     std::vector<std::filesystem::path> copies;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -64,8 +60,7 @@ void dropOldest(const std::filesystem::path& folder, std::string_view kind)
 
 }  // namespace
 
-std::optional<std::filesystem::path> SaveBackup::keep(const std::filesystem::path& folder, std::string_view kind)
-{
+std::optional<std::filesystem::path> SaveBackup::keep(const std::filesystem::path& folder, std::string_view kind) {
     const std::filesystem::path store = folder / storeName;
     if (!std::filesystem::is_regular_file(store)) return std::nullopt;
     SqliteConnection source(store);

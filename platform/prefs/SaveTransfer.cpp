@@ -7,8 +7,8 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/prefs/SaveBackup.h"
 #include "platform/prefs/FolderLock.h"
+#include "platform/prefs/SaveBackup.h"
 #include "platform/prefs/SqliteConnection.h"
 #include "platform/prefs/SqliteError.h"
 #include "platform/prefs/StoreFormat.h"
@@ -37,7 +37,8 @@ public:
     ~ScratchFile() {
         std::error_code ignored;
         if (kept) return;
-        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix, ignored);
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            std::filesystem::remove(path.string() + suffix, ignored);
     }
     void keep() { kept = true; }
 
@@ -67,12 +68,15 @@ std::optional<std::string> readSave(const std::filesystem::path& file, std::stri
     if (!std::filesystem::is_regular_file(status)) return problem = quoted(file) + " is not a file", std::nullopt;
     const auto size = std::filesystem::file_size(file, error);
     if (error) return problem = "cannot read " + quoted(file) + ": " + error.message(), std::nullopt;
-    if (size > SaveTransfer::largestSave) return problem = quoted(file) + " is too large to be a Fenhollow save", std::nullopt;
+    if (size > SaveTransfer::largestSave)
+        return problem = quoted(file) + " is too large to be a Fenhollow save", std::nullopt;
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.eof() && in.fail()) return problem = "cannot read " + quoted(file), std::nullopt;
-    if (bytes.size() > SaveTransfer::largestSave) return problem = quoted(file) + " is too large to be a Fenhollow save", std::nullopt;
-    if (!std::string_view(bytes).starts_with(sqliteHeader)) return problem = quoted(file) + " is not a Fenhollow save", std::nullopt;
+    if (bytes.size() > SaveTransfer::largestSave)
+        return problem = quoted(file) + " is too large to be a Fenhollow save", std::nullopt;
+    if (!std::string_view(bytes).starts_with(sqliteHeader))
+        return problem = quoted(file) + " is not a Fenhollow save", std::nullopt;
     return bytes;
 }
 

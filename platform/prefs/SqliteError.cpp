@@ -7,13 +7,9 @@
 
 namespace fen {
 
-bool SqliteError::isDamage() const
-{
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
-}
+bool SqliteError::isDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
 
-std::string SqliteError::cause() const
-{
+std::string SqliteError::cause() const {
     // A full disk often reaches SQLite as an I/O error; the system's number tells it apart.
     if (code == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT) return "the disk is full";
     if (code == SQLITE_READONLY || systemError == EROFS || systemError == EACCES || systemError == EPERM)

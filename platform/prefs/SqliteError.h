@@ -10,9 +10,7 @@ namespace fen {
 class SqliteError : public std::runtime_error {
 public:
     SqliteError(int code, const std::string& message, int systemError = 0)
-        : std::runtime_error(message), code(code), systemError(systemError)
-    {
-    }
+        : std::runtime_error(message), code(code), systemError(systemError) {}
 
     int resultCode() const { return code; }
     // The file is not a database or its contents are inconsistent.

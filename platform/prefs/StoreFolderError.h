@@ -12,9 +12,7 @@ namespace fen {
 class StoreFolderError : public std::runtime_error {
 public:
     StoreFolderError(const std::filesystem::path& path, std::string_view reason)
-        : std::runtime_error("cannot use the data folder " + path.string() + ": " + std::string(reason))
-    {
-    }
+        : std::runtime_error("cannot use the data folder " + path.string() + ": " + std::string(reason)) {}
 };
 
 }  // namespace fen

@@ -6,10 +6,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/anim/ModelFile.h"
 #include "platform/core/Material.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/physics/Ground.h"
-#include "platform/anim/ModelFile.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/SceneSnapshot.h"
 #include "platform/render/SkinnedShaders.h"
@@ -35,7 +35,8 @@ SkinnedModel burstModel() {
     const glm::vec4 spark{1.0f, 0.92f, 0.8f, 0.0f};
     for (int i = 0; i < 8; ++i) {
         float yaw = static_cast<float>(i) * 45.0f, pitch = (i % 2 ? 35.0f : -25.0f);
-        b.cylinder(MeshBuilder::at(glm::vec3(0.0f), glm::vec3(0.12f, 1.0f, 0.12f), glm::vec3(pitch, yaw, 90.0f)), spark, 0.0f, 4);
+        b.cylinder(MeshBuilder::at(glm::vec3(0.0f), glm::vec3(0.12f, 1.0f, 0.12f), glm::vec3(pitch, yaw, 90.0f)), spark,
+                   0.0f, 4);
     }
     SkinnedModel m;
     for (const MeshVertex& v : mesh.vertices) {
@@ -65,15 +66,16 @@ glm::vec3 tipOf(const SkinnedModel& m, int bone, const glm::vec3& joint) {
 constexpr int boneUnit = 2;
 
 std::string withoutNumber(std::string name) {
-    while (!name.empty() && (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == ' ' || name.back() == '_'))
+    while (!name.empty() &&
+           (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == ' ' || name.back() == '_'))
         name.pop_back();
     return name;
 }
 
 }  // namespace
 
-AnimalRenderer::AnimalRenderer(bool es, std::filesystem::path modelsFolder, const char* litVertex, const char* litFragment,
-                               const char* depthVertex, const char* depthFragment)
+AnimalRenderer::AnimalRenderer(bool es, std::filesystem::path modelsFolder, const char* litVertex,
+                               const char* litFragment, const char* depthVertex, const char* depthFragment)
     : folder(std::move(modelsFolder)) {
     lit = std::make_unique<ShaderProgram>(es, shaders::skinned(litVertex), shaders::faceted(litFragment));
     depth = std::make_unique<ShaderProgram>(es, shaders::skinned(depthVertex), depthFragment);
@@ -196,19 +198,22 @@ void AnimalRenderer::arrange(float time) {
 
 void AnimalRenderer::markBites(float time) {
     auto jawOf = [](const Animal& a) {
-        return glm::vec3(a.item->world * a.bones[static_cast<std::size_t>(a.kind->jaw)] * glm::vec4(a.kind->jawTip, 1.0f));
+        return glm::vec3(a.item->world * a.bones[static_cast<std::size_t>(a.kind->jaw)] *
+                         glm::vec4(a.kind->jawTip, 1.0f));
     };
     biters.clear();
     for (const Animal* a : shown) {
         if (a->kind->jaw < 0) continue;
         float scale = glm::length(glm::vec3(a->item->world[1]));
-        biters.push_back({a->item->renderer, jawOf(*a), glm::vec3(a->item->world * glm::vec4(glm::vec3(a->kind->body), 1.0f)),
+        biters.push_back({a->item->renderer, jawOf(*a),
+                          glm::vec3(a->item->world * glm::vec4(glm::vec3(a->kind->body), 1.0f)),
                           a->kind->body.w * scale, a->struck, a->dead});
     }
     marks.update(time, biters);
     for (const BiteMarks::Mark& mark : marks.marks()) {
         const Animal& biter = animals.at(static_cast<const Renderer*>(mark.biter));
-        float size = biter.kind->burstSize * glm::length(glm::vec3(biter.item->world[1])) * (0.6f + mark.age / BiteMarks::seconds);
+        float size = biter.kind->burstSize * glm::length(glm::vec3(biter.item->world[1])) *
+                     (0.6f + mark.age / BiteMarks::seconds);
         rows.push_back(glm::scale(glm::translate(glm::mat4(1.0f), jawOf(biter)), glm::vec3(size)));
         rows.resize(rows.size() + shaders::maxBones - 1, glm::mat4(1.0f));
     }

@@ -32,8 +32,8 @@ struct SceneSnapshot;
 class AnimalRenderer {
 public:
     // The world's lit and depth shaders, whose skinned variants draw the animals.
-    AnimalRenderer(bool es, std::filesystem::path modelsFolder, const char* litVertex, const char* litFragment, const char* depthVertex,
-                   const char* depthFragment);
+    AnimalRenderer(bool es, std::filesystem::path modelsFolder, const char* litVertex, const char* litFragment,
+                   const char* depthVertex, const char* depthFragment);
     AnimalRenderer(const AnimalRenderer&) = delete;
     AnimalRenderer& operator=(const AnimalRenderer&) = delete;
     ~AnimalRenderer();

@@ -46,7 +46,8 @@ public:
     }
     bool get(std::vector<std::uint8_t>& bytes, std::size_t count) {
         if (in.size() - at < count) return false;
-        bytes.assign(in.begin() + static_cast<std::ptrdiff_t>(at), in.begin() + static_cast<std::ptrdiff_t>(at + count));
+        bytes.assign(in.begin() + static_cast<std::ptrdiff_t>(at),
+                     in.begin() + static_cast<std::ptrdiff_t>(at + count));
         at += count;
         return true;
     }
@@ -59,7 +60,8 @@ private:
 
 }  // namespace
 
-FontAtlas::FontAtlas(std::filesystem::path fontFile, bool withTextures) : file(std::move(fontFile)), textures(withTextures) {
+FontAtlas::FontAtlas(std::filesystem::path fontFile, bool withTextures)
+    : file(std::move(fontFile)), textures(withTextures) {
     if (!std::filesystem::exists(file)) throw std::runtime_error("font not found: " + file.string());
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     if (textures) loadCache();
@@ -94,7 +96,8 @@ void FontAtlas::loadCache() {
         std::int32_t px = 0;
         std::uint32_t advanceCount = 0, glyphCount = 0;
         Size s;
-        if (!in.get(px) || px < 4 || px > 400 || read.contains(px) || !in.get(s.lineSkip) || !in.get(advanceCount)) return;
+        if (!in.get(px) || px < 4 || px > 400 || read.contains(px) || !in.get(s.lineSkip) || !in.get(advanceCount))
+            return;
         for (std::uint32_t a = 0; a < advanceCount; ++a) {
             std::uint32_t c = 0;
             float step = 0.0f;
@@ -214,8 +217,10 @@ GlyphImage FontAtlas::render(Size& s, int pixelSize, char32_t c) {
     coverage.height = std::min(surface->h, pageSize);
     coverage.pixels.resize(static_cast<std::size_t>(coverage.width) * coverage.height);
     for (int y = 0; y < coverage.height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-        for (int x = 0; x < coverage.width; ++x) coverage.pixels[static_cast<std::size_t>(y) * coverage.width + x] = row[x * 4 + 3];
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < coverage.width; ++x)
+            coverage.pixels[static_cast<std::size_t>(y) * coverage.width + x] = row[x * 4 + 3];
     }
     SDL_FreeSurface(surface);
     if (coverage.pixels.empty()) return {};

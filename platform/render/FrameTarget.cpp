@@ -74,7 +74,8 @@ void FrameTarget::blitTo(const FrameTarget* to, glm::ivec2 windowSize) const {
     glm::ivec2 target = to ? to->pixels : windowSize;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to ? to->fbo : 0);
-    glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, target.x, target.y, GL_COLOR_BUFFER_BIT, pixels == target ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, target.x, target.y, GL_COLOR_BUFFER_BIT,
+                      pixels == target ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, to ? to->fbo : 0);
 }
 

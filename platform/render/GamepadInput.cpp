@@ -53,8 +53,10 @@ void GamepadInput::handle(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (const char* name = buttonName(e.cbutton.button)) {
-                if (e.type == SDL_CONTROLLERBUTTONDOWN) Gamepad::press(name);
-                else Gamepad::release(name);
+                if (e.type == SDL_CONTROLLERBUTTONDOWN)
+                    Gamepad::press(name);
+                else
+                    Gamepad::release(name);
             }
             break;
         case SDL_CONTROLLERAXISMOTION: moveAxis(e.caxis.axis, axisValue(e.caxis.value)); break;

@@ -9,11 +9,11 @@ GpuSkinnedMesh::GpuSkinnedMesh(const SkinnedModel& model) : count(static_cast<GL
     glGenBuffers(2, buffers);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(model.vertices.size() * sizeof(SkinnedVertex)), model.vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(model.vertices.size() * sizeof(SkinnedVertex)),
+                 model.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(model.indices.size() * sizeof(std::uint32_t)), model.indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(model.indices.size() * sizeof(std::uint32_t)),
+                 model.indices.data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(SkinnedVertex));
     struct Attribute {
         GLint size;
@@ -24,7 +24,8 @@ GpuSkinnedMesh::GpuSkinnedMesh(const SkinnedModel& model) : count(static_cast<GL
                                     {4, offsetof(SkinnedVertex, joints)},   {4, offsetof(SkinnedVertex, weights)}};
     for (GLuint i = 0; i < 6; ++i) {
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, attributes[i].size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(attributes[i].offset));
+        glVertexAttribPointer(i, attributes[i].size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(attributes[i].offset));
     }
     glBindVertexArray(0);
 }

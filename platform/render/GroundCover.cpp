@@ -31,7 +31,8 @@ bool onWater(const std::vector<glm::mat4>& toWaters, const glm::vec3& p) {
 const std::vector<glm::mat4>& GroundCover::around(const glm::vec3& eye, float radius, float share,
                                                   const std::vector<glm::mat4>& waters) {
     bool moved = glm::length(glm::vec2(eye.x - builtAt.x, eye.z - builtAt.z)) > 1.0f;
-    if (!moved && radius == builtRadius && share == builtShare && Ground::version() == groundVersion && waters == builtWaters)
+    if (!moved && radius == builtRadius && share == builtShare && Ground::version() == groundVersion &&
+        waters == builtWaters)
         return pieces;
     builtWaters = waters;
     std::vector<glm::mat4> toWaters;

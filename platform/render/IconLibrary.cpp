@@ -22,7 +22,8 @@ GLuint upload(const RgbaImage& image) {
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -37,7 +38,8 @@ const IconLibrary::Picture& IconLibrary::picture(const std::string& file) {
     if (it != pictures.end()) return it->second;
     // Read once, found or not, so a missing picture is not looked for every frame.
     Picture picture;
-    if (std::optional<RgbaImage> image = ImageFile::read(folder / file)) picture = {upload(*image), image->width, image->height};
+    if (std::optional<RgbaImage> image = ImageFile::read(folder / file))
+        picture = {upload(*image), image->width, image->height};
     return pictures.emplace(file, picture).first->second;
 }
 

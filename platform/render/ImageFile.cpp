@@ -26,8 +26,8 @@ std::optional<RgbaImage> pixelsOf(SDL_Surface* loaded) {
     image.rgba.resize(row * static_cast<std::size_t>(rgba->h));
     SDL_LockSurface(rgba.get());
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.rgba.data() + row * static_cast<std::size_t>(y), static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(rgba->pitch) * y,
-                    row);
+        std::memcpy(image.rgba.data() + row * static_cast<std::size_t>(y),
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(rgba->pitch) * y, row);
     SDL_UnlockSurface(rgba.get());
     return image;
 }
@@ -57,10 +57,11 @@ std::optional<RgbaImage> ImageFile::rasteriseSvg(const std::filesystem::path& fi
 }
 
 std::string ImageFile::writePng(const std::filesystem::path& file, const RgbaImage& image) {
-    if (image.width <= 0 || image.height <= 0 || image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
         return "the pixels do not match the picture's size";
-    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
-                                                       image.width * 4, SDL_PIXELFORMAT_RGBA32));
+    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                                       image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return SDL_GetError();
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) return "cannot write " + file.string() + ": " + IMG_GetError();
     return {};

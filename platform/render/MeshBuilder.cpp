@@ -42,7 +42,8 @@ void MeshBuilder::triangle(const glm::vec3& a, const glm::vec3& b, const glm::ve
     mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2});
 }
 
-void MeshBuilder::quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d, const glm::vec4& color) {
+void MeshBuilder::quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
+                       const glm::vec4& color) {
     triangle(a, b, c, color, {0, 0}, {1, 0}, {1, 1});
     triangle(a, c, d, color, {0, 0}, {1, 1}, {0, 1});
 }
@@ -136,8 +137,10 @@ MeshBuilder& MeshBuilder::grid(const glm::mat4& place, const glm::vec4& color, i
     for (int z = 0; z < cells; ++z) {
         for (int x = 0; x < cells; ++x) {
             std::size_t first = mesh.vertices.size();
-            triangle(corner(x, z), corner(x, z + 1), corner(x + 1, z + 1), color, uv(x, z), uv(x, z + 1), uv(x + 1, z + 1));
-            triangle(corner(x, z), corner(x + 1, z + 1), corner(x + 1, z), color, uv(x, z), uv(x + 1, z + 1), uv(x + 1, z));
+            triangle(corner(x, z), corner(x, z + 1), corner(x + 1, z + 1), color, uv(x, z), uv(x, z + 1),
+                     uv(x + 1, z + 1));
+            triangle(corner(x, z), corner(x + 1, z + 1), corner(x + 1, z), color, uv(x, z), uv(x + 1, z + 1),
+                     uv(x + 1, z));
             const glm::ivec2 corners[6] = {{x, z}, {x, z + 1}, {x + 1, z + 1}, {x, z}, {x + 1, z + 1}, {x + 1, z}};
             for (std::size_t k = 0; k < 6 && first + k < mesh.vertices.size(); ++k)
                 mesh.vertices[first + k].color = tone(corners[k].x, corners[k].y);

@@ -24,7 +24,8 @@ public:
     // coordinates 0..`uvScale`; `shade` varies the colour per vertex so flat ground shows patches.
     MeshBuilder& grid(const glm::mat4& place, const glm::vec4& color, int cells, float uvScale, float shade);
     void triangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& color,
-                  const glm::vec2& ua = glm::vec2(0), const glm::vec2& ub = glm::vec2(0), const glm::vec2& uc = glm::vec2(0));
+                  const glm::vec2& ua = glm::vec2(0), const glm::vec2& ub = glm::vec2(0),
+                  const glm::vec2& uc = glm::vec2(0));
 
     // A matrix from translation, Euler angles (degrees, as the engine reads them) and scale.
     static glm::mat4 at(const glm::vec3& position, const glm::vec3& scale = glm::vec3(1.0f),

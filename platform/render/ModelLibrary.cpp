@@ -20,7 +20,8 @@ Model ModelLibrary::build(std::string_view meshName) {
     std::string name;
     for (char c : meshName) name.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     if (auto m = known(name)) return *m;
-    while (!name.empty() && (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == ' ' || name.back() == '_'))
+    while (!name.empty() &&
+           (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == ' ' || name.back() == '_'))
         name.pop_back();
     if (auto m = known(name)) return *m;
     return *PropModels::build("cube");
@@ -33,7 +34,8 @@ const GpuModel& ModelLibrary::get(const std::string& meshName) {
     auto gpu = std::make_unique<GpuModel>();
     gpu->defaultColor = model.defaultColor;
     gpu->bounds = model.bounds();
-    for (const auto& part : model.parts) gpu->parts.push_back({part.role, part.pivot, std::make_unique<GpuMesh>(part.mesh)});
+    for (const auto& part : model.parts)
+        gpu->parts.push_back({part.role, part.pivot, std::make_unique<GpuMesh>(part.mesh)});
     return *models.emplace(meshName, std::move(gpu)).first->second;
 }
 

@@ -11,7 +11,9 @@ glm::mat4 about(const glm::vec3& pivot, const glm::mat4& movement) {
     return glm::translate(glm::mat4(1.0f), pivot) * movement * glm::translate(glm::mat4(1.0f), -pivot);
 }
 
-glm::mat4 turn(float degrees, const glm::vec3& axis) { return glm::rotate(glm::mat4(1.0f), glm::radians(degrees), axis); }
+glm::mat4 turn(float degrees, const glm::vec3& axis) {
+    return glm::rotate(glm::mat4(1.0f), glm::radians(degrees), axis);
+}
 
 }  // namespace
 

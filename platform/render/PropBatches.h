@@ -52,7 +52,9 @@ private:
         const GpuModel* model;
         const Material* material;
         bool castsShadow;
-        bool operator==(const Key& o) const { return model == o.model && material == o.material && castsShadow == o.castsShadow; }
+        bool operator==(const Key& o) const {
+            return model == o.model && material == o.material && castsShadow == o.castsShadow;
+        }
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const {

@@ -46,7 +46,8 @@ Model coin() {
     glm::vec3 centre(0, 0.5f, 0);
     MeshBuilder b(m.part(PartRole::Spin, centre).mesh);
     b.cylinder(MeshBuilder::at({0, 0.5f, -0.04f}, {0.35f, 0.08f, 0.35f}, {90, 0, 0}), tinted, 1.0f, 14);
-    b.cylinder(MeshBuilder::at({0, 0.5f, -0.05f}, {0.22f, 0.1f, 0.22f}, {90, 0, 0}), glm::vec4(1.1f, 1.05f, 0.8f, 1.0f), 1.0f, 10);
+    b.cylinder(MeshBuilder::at({0, 0.5f, -0.05f}, {0.22f, 0.1f, 0.22f}, {90, 0, 0}), glm::vec4(1.1f, 1.05f, 0.8f, 1.0f),
+               1.0f, 10);
     return m;
 }
 
@@ -54,7 +55,8 @@ Model flag() {
     Model m;
     m.defaultColor = {0.85f, 0.15f, 0.12f};
     MeshBuilder(m.part(PartRole::Fixed).mesh).cylinder(MeshBuilder::at({0, 0, 0}, {0.05f, 3.0f, 0.05f}), pole, 1.0f, 6);
-    MeshBuilder(m.part(PartRole::Cloth, {0, 2.6f, 0}).mesh).box(MeshBuilder::at({0.6f, 2.6f, 0}, {1.1f, 0.7f, 0.03f}), tinted);
+    MeshBuilder(m.part(PartRole::Cloth, {0, 2.6f, 0}).mesh)
+        .box(MeshBuilder::at({0.6f, 2.6f, 0}, {1.1f, 0.7f, 0.03f}), tinted);
     return m;
 }
 
@@ -79,18 +81,24 @@ Model mountain() {
 }
 
 Model ghost() {
-    return single({0.85f, 0.9f, 1.0f}, [](MeshBuilder& b) {
-        b.ball(MeshBuilder::at({0, 0.9f, 0}, {0.35f, 0.45f, 0.35f}), tinted, 10, 6);
-        b.cylinder(MeshBuilder::at({0, 0.1f, 0}, {0.4f, 0.8f, 0.4f}), tinted, 0.85f, 10);
-        for (float x : {-0.12f, 0.12f}) b.ball(MeshBuilder::at({x, 1.0f, 0.3f}, glm::vec3(0.06f)), glm::vec4(0.05f, 0.05f, 0.1f, 0.0f), 6, 4);
-    }, PartRole::Spin);
+    return single(
+        {0.85f, 0.9f, 1.0f},
+        [](MeshBuilder& b) {
+            b.ball(MeshBuilder::at({0, 0.9f, 0}, {0.35f, 0.45f, 0.35f}), tinted, 10, 6);
+            b.cylinder(MeshBuilder::at({0, 0.1f, 0}, {0.4f, 0.8f, 0.4f}), tinted, 0.85f, 10);
+            for (float x : {-0.12f, 0.12f})
+                b.ball(MeshBuilder::at({x, 1.0f, 0.3f}, glm::vec3(0.06f)), glm::vec4(0.05f, 0.05f, 0.1f, 0.0f), 6, 4);
+        },
+        PartRole::Spin);
 }
 
 Model plant() {
     return single({0.35f, 0.7f, 0.3f}, [](MeshBuilder& b) {
         b.cylinder(MeshBuilder::at({0, 0, 0}, {0.03f, 0.5f, 0.03f}), tinted, 1.0f, 5);
         for (int i = 0; i < 5; ++i)
-            b.box(MeshBuilder::at({0, 0.2f + 0.07f * static_cast<float>(i), 0}, {0.3f, 0.02f, 0.1f}, {0, 72.0f * static_cast<float>(i), 20}), tinted);
+            b.box(MeshBuilder::at({0, 0.2f + 0.07f * static_cast<float>(i), 0}, {0.3f, 0.02f, 0.1f},
+                                  {0, 72.0f * static_cast<float>(i), 20}),
+                  tinted);
         b.ball(MeshBuilder::at({0, 0.55f, 0}, glm::vec3(0.08f)), glm::vec4(0.95f, 0.4f, 0.7f, 0.0f), 6, 4);
     });
 }
@@ -120,7 +128,8 @@ Model tuft(const glm::vec3& color, const glm::vec4& tip) {
             float turn = 72.0f * static_cast<float>(i) + 17.0f * static_cast<float>(i % 2);
             float lean = 14.0f + 6.0f * static_cast<float>(i % 3);
             float tall = 0.28f + 0.06f * static_cast<float>((i * 7) % 4);
-            b.cylinder(MeshBuilder::at({0, 0, 0}, {0.05f, tall, 0.05f}, {lean, turn, 0}), i % 2 ? tip : tinted, 0.0f, 3);
+            b.cylinder(MeshBuilder::at({0, 0, 0}, {0.05f, tall, 0.05f}, {lean, turn, 0}), i % 2 ? tip : tinted, 0.0f,
+                       3);
         }
     });
 }
@@ -137,29 +146,76 @@ using Maker = std::function<Model()>;
 
 const std::map<std::string, Maker, std::less<>>& makers() {
     static const std::map<std::string, Maker, std::less<>> table{
-        {"cube", [] { return single({0.8f, 0.8f, 0.8f}, [](MeshBuilder& b) { b.box(glm::mat4(1.0f), tinted); }); }},
-        {"sphere", [] { return single({0.8f, 0.8f, 0.8f}, [](MeshBuilder& b) { b.ball(MeshBuilder::at({}, glm::vec3(0.5f)), tinted, 16, 10); }); }},
-        {"cylinder", [] { return single({0.8f, 0.8f, 0.8f}, [](MeshBuilder& b) {
-             b.cylinder(MeshBuilder::at({0, -0.5f, 0}, {0.5f, 1.0f, 0.5f}), tinted, 1.0f, 16); }); }},
-        {"cone", [] { return single({0.8f, 0.8f, 0.8f}, [](MeshBuilder& b) {
-             b.cylinder(MeshBuilder::at({0, -0.5f, 0}, {0.5f, 1.0f, 0.5f}), tinted, 0.0f, 16); }); }},
-        {"plane", [] { return single({0.7f, 0.7f, 0.7f}, [](MeshBuilder& b) { b.grid(glm::mat4(1.0f), tinted, 1, 1.0f, 0.0f); }); }},
-        {"terrain", [] { return single({0.36f, 0.52f, 0.26f}, [](MeshBuilder& b) { b.grid(glm::mat4(1.0f), tinted, 48, 24.0f, 0.12f); }); }},
-        {"water", [] { return single({0.2f, 0.4f, 0.6f}, [](MeshBuilder& b) { b.grid(glm::mat4(1.0f), tinted, 32, 8.0f, 0.0f); }); }},
+        {"cube",
+         [] {
+             return single({0.8f, 0.8f, 0.8f}, [](MeshBuilder& b) { b.box(glm::mat4(1.0f), tinted); });
+         }},
+        {"sphere",
+         [] {
+             return single({0.8f, 0.8f, 0.8f},
+                           [](MeshBuilder& b) { b.ball(MeshBuilder::at({}, glm::vec3(0.5f)), tinted, 16, 10); });
+         }},
+        {"cylinder",
+         [] {
+             return single({0.8f, 0.8f, 0.8f}, [](MeshBuilder& b) {
+                 b.cylinder(MeshBuilder::at({0, -0.5f, 0}, {0.5f, 1.0f, 0.5f}), tinted, 1.0f, 16);
+             });
+         }},
+        {"cone",
+         [] {
+             return single({0.8f, 0.8f, 0.8f}, [](MeshBuilder& b) {
+                 b.cylinder(MeshBuilder::at({0, -0.5f, 0}, {0.5f, 1.0f, 0.5f}), tinted, 0.0f, 16);
+             });
+         }},
+        {"plane",
+         [] {
+             return single({0.7f, 0.7f, 0.7f}, [](MeshBuilder& b) { b.grid(glm::mat4(1.0f), tinted, 1, 1.0f, 0.0f); });
+         }},
+        {"terrain",
+         [] {
+             return single({0.36f, 0.52f, 0.26f},
+                           [](MeshBuilder& b) { b.grid(glm::mat4(1.0f), tinted, 48, 24.0f, 0.12f); });
+         }},
+        {"water",
+         [] {
+             return single({0.2f, 0.4f, 0.6f}, [](MeshBuilder& b) { b.grid(glm::mat4(1.0f), tinted, 32, 8.0f, 0.0f); });
+         }},
         {"tree", pine},
         {"pine", pine},
         {"broadleaf", broadleaf},
-        {"bush", [] { return single({0.25f, 0.5f, 0.2f}, [](MeshBuilder& b) {
-             b.lumpyBall(MeshBuilder::at({0, 0.4f, 0}, {0.7f, 0.5f, 0.7f}), tinted, 11, 0.4f); }); }},
-        {"grass tuft", [] { return tuft({0.3f, 0.52f, 0.2f}, {0.62f, 0.68f, 0.3f, 0.0f}); }},
-        {"alpine tuft", [] { return tuft({0.45f, 0.5f, 0.28f}, {0.7f, 0.66f, 0.42f, 0.0f}); }},
+        {"bush",
+         [] {
+             return single({0.25f, 0.5f, 0.2f}, [](MeshBuilder& b) {
+                 b.lumpyBall(MeshBuilder::at({0, 0.4f, 0}, {0.7f, 0.5f, 0.7f}), tinted, 11, 0.4f);
+             });
+         }},
+        {"grass tuft",
+         [] {
+             return tuft({0.3f, 0.52f, 0.2f}, {0.62f, 0.68f, 0.3f, 0.0f});
+         }},
+        {"alpine tuft",
+         [] {
+             return tuft({0.45f, 0.5f, 0.28f}, {0.7f, 0.66f, 0.42f, 0.0f});
+         }},
         {"snow drift", snowDrift},
-        {"rock", [] { return single({0.5f, 0.5f, 0.52f}, [](MeshBuilder& b) {
-             b.lumpyBall(MeshBuilder::at({0, 0.3f, 0}, {0.6f, 0.45f, 0.55f}), tinted, 7, 0.45f); }); }},
-        {"stump", [] { return single({0.45f, 0.32f, 0.2f}, [](MeshBuilder& b) {
-             b.cylinder(MeshBuilder::at({}, {0.35f, 0.4f, 0.35f}), tinted, 0.9f, 8); }); }},
-        {"log", [] { return single({0.45f, 0.32f, 0.2f}, [](MeshBuilder& b) {
-             b.cylinder(MeshBuilder::at({0, 0.25f, -1.0f}, {0.25f, 2.0f, 0.25f}, {90, 0, 0}), tinted, 1.0f, 8); }); }},
+        {"rock",
+         [] {
+             return single({0.5f, 0.5f, 0.52f}, [](MeshBuilder& b) {
+                 b.lumpyBall(MeshBuilder::at({0, 0.3f, 0}, {0.6f, 0.45f, 0.55f}), tinted, 7, 0.45f);
+             });
+         }},
+        {"stump",
+         [] {
+             return single({0.45f, 0.32f, 0.2f}, [](MeshBuilder& b) {
+                 b.cylinder(MeshBuilder::at({}, {0.35f, 0.4f, 0.35f}), tinted, 0.9f, 8);
+             });
+         }},
+        {"log",
+         [] {
+             return single({0.45f, 0.32f, 0.2f}, [](MeshBuilder& b) {
+                 b.cylinder(MeshBuilder::at({0, 0.25f, -1.0f}, {0.25f, 2.0f, 0.25f}, {90, 0, 0}), tinted, 1.0f, 8);
+             });
+         }},
         {"mountain", mountain},
         {"coin", coin},
         {"flag", flag},

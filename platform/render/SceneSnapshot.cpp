@@ -4,10 +4,10 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/animal/FreeLookCameraRig.h"
+#include "platform/core/Scene.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Renderer.h"
-#include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 
 namespace fen {
@@ -15,7 +15,8 @@ namespace fen {
 namespace {
 
 glm::mat4 localMatrix(const Transform& t) {
-    return glm::scale(glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()), t.localScale());
+    return glm::scale(glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()),
+                      t.localScale());
 }
 
 // Rain and snow are the objects that carry a "rain" or "snow" mesh, or the scene's weather objects
@@ -73,8 +74,10 @@ void SceneSnapshot::visit(GameObject& object, const glm::mat4& parentWorld, cons
         if (!part->isLive()) continue;
         Component* c = part.get();
         if (auto* r = dynamic_cast<const Renderer*>(c)) {
-            if (isWeather(r->mesh, "rain")) rain = true;
-            else if (isWeather(r->mesh, "snow")) snow = true;
+            if (isWeather(r->mesh, "rain"))
+                rain = true;
+            else if (isWeather(r->mesh, "snow"))
+                snow = true;
             else
                 items.push_back({r, world, animator, object.layer,
                                  static_cast<float>(reinterpret_cast<std::uintptr_t>(&object) % 997) * 0.37f});

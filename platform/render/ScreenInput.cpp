@@ -4,10 +4,10 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/EventTrigger.h"
 #include "platform/input/Input.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/ui/Button.h"
-#include "platform/input/EventTrigger.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/InputField.h"
 
@@ -59,11 +59,13 @@ void dropLastCharacter(std::string& s) {
 
 }  // namespace
 
-void ScreenInput::handle(const SDL_Event& e, const std::vector<HitRegion>& regions, glm::vec2 toPixels, glm::vec2 windowSize) {
+void ScreenInput::handle(const SDL_Event& e, const std::vector<HitRegion>& regions, glm::vec2 toPixels,
+                         glm::vec2 windowSize) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            if (e.button.button == SDL_BUTTON_LEFT) down(mousePointer, glm::vec2(e.button.x, e.button.y) * toPixels, regions);
+            if (e.button.button == SDL_BUTTON_LEFT)
+                down(mousePointer, glm::vec2(e.button.x, e.button.y) * toPixels, regions);
             if (e.button.button == SDL_BUTTON_RIGHT) presses[orbitPointer].camera = true;
             break;
         case SDL_MOUSEBUTTONUP:
@@ -77,10 +79,12 @@ void ScreenInput::handle(const SDL_Event& e, const std::vector<HitRegion>& regio
             move(orbitPointer, glm::vec2(e.motion.x, e.motion.y) * toPixels, glm::vec2(e.motion.xrel, e.motion.yrel));
             break;
         case SDL_FINGERDOWN:
-            down(static_cast<long long>(e.tfinger.fingerId), glm::vec2(e.tfinger.x, e.tfinger.y) * windowSize * toPixels, regions);
+            down(static_cast<long long>(e.tfinger.fingerId),
+                 glm::vec2(e.tfinger.x, e.tfinger.y) * windowSize * toPixels, regions);
             break;
         case SDL_FINGERMOTION:
-            move(static_cast<long long>(e.tfinger.fingerId), glm::vec2(e.tfinger.x, e.tfinger.y) * windowSize * toPixels,
+            move(static_cast<long long>(e.tfinger.fingerId),
+                 glm::vec2(e.tfinger.x, e.tfinger.y) * windowSize * toPixels,
                  glm::vec2(e.tfinger.dx, e.tfinger.dy) * windowSize);
             break;
         case SDL_FINGERUP:

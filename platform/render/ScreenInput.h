@@ -29,7 +29,8 @@ class OnScreenJoystick;
 class ScreenInput {
 public:
     // `toPixels` turns window coordinates into drawable pixels (high-DPI screens differ).
-    void handle(const SDL_Event& event, const std::vector<HitRegion>& regions, glm::vec2 toPixels, glm::vec2 windowSize);
+    void handle(const SDL_Event& event, const std::vector<HitRegion>& regions, glm::vec2 toPixels,
+                glm::vec2 windowSize);
     // Before each engine frame: the pointer motion since the last frame goes to the mouse axes.
     void beginFrame(bool feedAxes);
     // Lets go of everything (the window lost focus, a scene changed under the pointer).
@@ -43,7 +44,7 @@ public:
 
 private:
     struct Press {
-        Ref<GameObject> object;      // the element pressed (what a click has to be released on)
+        Ref<GameObject> object;  // the element pressed (what a click has to be released on)
         Ref<Button> button;
         Ref<EventTrigger> trigger;
         Ref<OnScreenJoystick> joystick;

@@ -31,7 +31,9 @@ public:
     void set(const char* name, const glm::vec3& v) { glUniform3f(uniform(name), v.x, v.y, v.z); }
     void set(const char* name, const glm::vec4& v) { glUniform4f(uniform(name), v.x, v.y, v.z, v.w); }
     void set(const char* name, const glm::mat4& m) { glUniformMatrix4fv(uniform(name), 1, GL_FALSE, &m[0][0]); }
-    void set(const char* name, const glm::mat4* m, int count) { glUniformMatrix4fv(uniform(name), count, GL_FALSE, &m[0][0][0]); }
+    void set(const char* name, const glm::mat4* m, int count) {
+        glUniformMatrix4fv(uniform(name), count, GL_FALSE, &m[0][0][0]);
+    }
 
 private:
     GLuint linked() {

@@ -25,7 +25,8 @@ uniform int uFirstRow;
 mat4 skin;
 mat4 bone(float joint) {
     int row = uFirstRow + gl_InstanceID;
-    ivec2 at = ivec2(((row % )" + rows + R"() * )" + bonesPerRow + R"( + int(joint)) * 4, row / )" + rows + R"();
+    ivec2 at = ivec2(((row % )" +
+                       rows + R"() * )" + bonesPerRow + R"( + int(joint)) * 4, row / )" + rows + R"();
     return mat4(texelFetch(uBones, at, 0), texelFetch(uBones, at + ivec2(1, 0), 0), texelFetch(uBones, at + ivec2(2, 0), 0),
                 texelFetch(uBones, at + ivec2(3, 0), 0));
 }

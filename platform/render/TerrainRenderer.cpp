@@ -19,7 +19,8 @@ constexpr float splitDistance = 1.0f;
 constexpr float lowestGround = -60.0f, highestGround = 600.0f;
 
 std::uint64_t keyOf(int level, int ix, int iz) {
-    return (static_cast<std::uint64_t>(level) << 48) | (static_cast<std::uint64_t>(ix) << 24) | static_cast<std::uint64_t>(iz);
+    return (static_cast<std::uint64_t>(level) << 48) | (static_cast<std::uint64_t>(ix) << 24) |
+           static_cast<std::uint64_t>(iz);
 }
 
 float hash01(int x, int z) {
@@ -59,17 +60,39 @@ std::string lower(const std::string& s) {
 
 }  // namespace
 
-TerrainRenderer::Palette TerrainRenderer::Palette::forMaterial(const std::string& materialName, const glm::vec3& materialColor) {
+TerrainRenderer::Palette TerrainRenderer::Palette::forMaterial(const std::string& materialName,
+                                                               const glm::vec3& materialColor) {
     std::string name = lower(materialName);
     // Snow is kept below white, so that the sun on it still shows the lie of the land.
     if (name.find("snow") != std::string::npos)
-        return {materialColor * 0.84f, materialColor * glm::vec3(0.76f, 0.8f, 0.9f), {0.42f, 0.42f, 0.46f},
-                {0.86f, 0.88f, 0.92f}, {0.9f, 0.92f, 0.95f}, 25.0f, 70.0f, "snow drift", 0.2f};
+        return {materialColor * 0.84f,
+                materialColor * glm::vec3(0.76f, 0.8f, 0.9f),
+                {0.42f, 0.42f, 0.46f},
+                {0.86f, 0.88f, 0.92f},
+                {0.9f, 0.92f, 0.95f},
+                25.0f,
+                70.0f,
+                "snow drift",
+                0.2f};
     if (name.find("rock") != std::string::npos || name.find("mountain") != std::string::npos)
-        return {glm::mix(materialColor, glm::vec3(0.34f, 0.46f, 0.24f), 0.7f), materialColor * 1.05f, {0.36f, 0.34f, 0.31f},
-                {0.5f, 0.49f, 0.47f}, {0.88f, 0.9f, 0.93f}, 35.0f, 95.0f, "alpine tuft", 0.45f};
-    return {materialColor, materialColor * glm::vec3(1.2f, 1.12f, 0.7f), {0.4f, 0.33f, 0.22f}, {0.36f, 0.4f, 0.3f},
-            {0.88f, 0.9f, 0.93f}, 30.0f, 90.0f, "grass tuft", 0.6f};
+        return {glm::mix(materialColor, glm::vec3(0.34f, 0.46f, 0.24f), 0.7f),
+                materialColor * 1.05f,
+                {0.36f, 0.34f, 0.31f},
+                {0.5f, 0.49f, 0.47f},
+                {0.88f, 0.9f, 0.93f},
+                35.0f,
+                95.0f,
+                "alpine tuft",
+                0.45f};
+    return {materialColor,
+            materialColor * glm::vec3(1.2f, 1.12f, 0.7f),
+            {0.4f, 0.33f, 0.22f},
+            {0.36f, 0.4f, 0.3f},
+            {0.88f, 0.9f, 0.93f},
+            30.0f,
+            90.0f,
+            "grass tuft",
+            0.6f};
 }
 
 glm::vec3 TerrainRenderer::colourAt(const Palette& p, float x, float z, float height, float upright) {
@@ -91,14 +114,15 @@ TerrainRenderer::Patch& TerrainRenderer::patch(int level, int ix, int iz) {
 
     float size = worldSize / static_cast<float>(1 << level);
     float cell = size / static_cast<float>(cells);
-    glm::vec2 origin(-worldSize * 0.5f + static_cast<float>(ix) * size, -worldSize * 0.5f + static_cast<float>(iz) * size);
+    glm::vec2 origin(-worldSize * 0.5f + static_cast<float>(ix) * size,
+                     -worldSize * 0.5f + static_cast<float>(iz) * size);
     // Heights with a ring of one cell around, for the normals at the edges.
     const int side = cells + 3;
     std::vector<float> h(static_cast<std::size_t>(side * side));
     for (int j = 0; j < side; ++j)
         for (int i = 0; i < side; ++i)
-            h[static_cast<std::size_t>(j * side + i)] =
-                Ground::heightAt(origin.x + static_cast<float>(i - 1) * cell, origin.y + static_cast<float>(j - 1) * cell);
+            h[static_cast<std::size_t>(j * side + i)] = Ground::heightAt(origin.x + static_cast<float>(i - 1) * cell,
+                                                                         origin.y + static_cast<float>(j - 1) * cell);
     auto at = [&](int i, int j) { return h[static_cast<std::size_t>((j + 1) * side + (i + 1))]; };
 
     MeshData data;
@@ -106,7 +130,8 @@ TerrainRenderer::Patch& TerrainRenderer::patch(int level, int ix, int iz) {
     for (int j = 0; j <= cells; ++j) {
         for (int i = 0; i <= cells; ++i) {
             glm::vec3 p(origin.x + static_cast<float>(i) * cell, at(i, j), origin.y + static_cast<float>(j) * cell);
-            glm::vec3 n = glm::normalize(glm::vec3(at(i - 1, j) - at(i + 1, j), 2.0f * cell, at(i, j - 1) - at(i, j + 1)));
+            glm::vec3 n =
+                glm::normalize(glm::vec3(at(i - 1, j) - at(i + 1, j), 2.0f * cell, at(i, j - 1) - at(i, j + 1)));
             glm::vec3 c = colourAt(palette, p.x, p.z, p.y, n.y);
             data.vertices.push_back({p, n, glm::vec4(c, 0.0f), glm::vec2(0.0f)});
             minY = std::min(minY, p.y);
@@ -162,8 +187,8 @@ void TerrainRenderer::visit(int level, int ix, int iz, const glm::vec3& eye, flo
     if (boxInside(planes, {lo.x, p.minY, lo.y}, {hi.x, p.maxY, hi.y})) chosen.push_back(p.mesh.get());
 }
 
-const std::vector<const GpuMesh*>& TerrainRenderer::select(const glm::vec3& eye, const glm::mat4& viewProjection, float reach,
-                                                           const Palette& wanted) {
+const std::vector<const GpuMesh*>& TerrainRenderer::select(const glm::vec3& eye, const glm::mat4& viewProjection,
+                                                           float reach, const Palette& wanted) {
     ++frameNumber;
     bool samePalette = wanted.low == palette.low && wanted.slope == palette.slope && wanted.high == palette.high;
     if (Ground::version() != groundVersion || !samePalette) {

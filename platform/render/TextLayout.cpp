@@ -34,13 +34,25 @@ std::vector<char32_t> decode(const std::string& s) {
 
 std::optional<Color> namedColor(const std::string& name) {
     static const std::map<std::string, Color> names{
-        {"red", {1, 0, 0, 1}},        {"green", {0, 0.5f, 0, 1}}, {"blue", {0, 0, 1, 1}},      {"white", {1, 1, 1, 1}},
-        {"black", {0, 0, 0, 1}},      {"yellow", {1, 0.92f, 0.016f, 1}}, {"cyan", {0, 1, 1, 1}}, {"magenta", {1, 0, 1, 1}},
-        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.65f, 0, 1}}, {"lime", {0, 1, 0, 1}},
-        {"brown", {0.65f, 0.16f, 0.16f, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},
+        {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"cyan", {0, 1, 1, 1}},
+        {"magenta", {1, 0, 1, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"orange", {1, 0.65f, 0, 1}},
+        {"lime", {0, 1, 0, 1}},
+        {"brown", {0.65f, 0.16f, 0.16f, 1}},
+        {"purple", {0.5f, 0, 0.5f, 1}},
     };
     if (!name.empty() && name[0] == '#' && (name.size() == 7 || name.size() == 9)) {
-        auto hex = [&](std::size_t at) { return static_cast<float>(std::stoi(name.substr(at, 2), nullptr, 16)) / 255.0f; };
+        auto hex = [&](std::size_t at) {
+            return static_cast<float>(std::stoi(name.substr(at, 2), nullptr, 16)) / 255.0f;
+        };
         for (std::size_t i = 1; i < name.size(); ++i)
             if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return std::nullopt;
         return Color{hex(1), hex(3), hex(5), name.size() == 9 ? hex(7) : 1.0f};
@@ -72,8 +84,8 @@ std::size_t readTag(const std::vector<char32_t>& text, std::size_t at, std::vect
         colours.push_back(*c);
     } else if (lowered == "/color") {
         if (colours.size() > 1) colours.pop_back();
-    } else if (!(lowered == "b" || lowered == "/b" || lowered == "i" || lowered == "/i" || lowered.rfind("size=", 0) == 0 ||
-                 lowered == "/size")) {
+    } else if (!(lowered == "b" || lowered == "/b" || lowered == "i" || lowered == "/i" ||
+                 lowered.rfind("size=", 0) == 0 || lowered == "/size")) {
         return 0;
     }
     return end - at + 1;
@@ -130,7 +142,8 @@ std::vector<Line> wrap(const std::vector<TextLayout::Run>& runs, int size, float
 bool breaksWords(const std::vector<TextLayout::Run>& runs, const std::vector<Line>& lines) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         std::size_t cut = lines[i].begin;
-        if (cut > 0 && cut < runs.size() && runs[cut - 1].character != ' ' && runs[cut - 1].character != '\n' && runs[cut].character != ' ')
+        if (cut > 0 && cut < runs.size() && runs[cut - 1].character != ' ' && runs[cut - 1].character != '\n' &&
+            runs[cut].character != ' ')
             return true;
     }
     return false;
@@ -158,8 +171,8 @@ std::vector<TextLayout::Run> TextLayout::parse(const std::string& text, const Co
     return runs;
 }
 
-TextBlock TextLayout::layout(const std::string& text, int pixelSize, glm::vec2 box, TextAnchor alignment, const Color& color,
-                             FontMetrics& metrics) {
+TextBlock TextLayout::layout(const std::string& text, int pixelSize, glm::vec2 box, TextAnchor alignment,
+                             const Color& color, FontMetrics& metrics) {
     std::vector<Run> runs = parse(text, color);
     int size = std::max(pixelSize, 1);
     std::vector<Line> lines;

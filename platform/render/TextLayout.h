@@ -41,8 +41,8 @@ public:
     static constexpr int smallestSize = 8;
 
     // Lays out `text` inside a box of `box` pixels at `pixelSize`, shrinking as needed.
-    static TextBlock layout(const std::string& text, int pixelSize, glm::vec2 box, TextAnchor alignment, const Color& color,
-                            FontMetrics& metrics);
+    static TextBlock layout(const std::string& text, int pixelSize, glm::vec2 box, TextAnchor alignment,
+                            const Color& color, FontMetrics& metrics);
 
     struct Run {
         char32_t character;

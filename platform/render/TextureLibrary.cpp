@@ -14,7 +14,8 @@ namespace fen {
 namespace {
 
 float hashAt(int x, int y, int seed) {
-    unsigned h = static_cast<unsigned>(x) * 374761393U + static_cast<unsigned>(y) * 668265263U + static_cast<unsigned>(seed) * 2246822519U;
+    unsigned h = static_cast<unsigned>(x) * 374761393U + static_cast<unsigned>(y) * 668265263U +
+                 static_cast<unsigned>(seed) * 2246822519U;
     h = (h ^ (h >> 13)) * 1274126177U;
     return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
 }
@@ -23,7 +24,9 @@ float hashAt(int x, int y, int seed) {
 float noise(float x, float y, int period, int seed) {
     int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-    auto at = [&](int i, int j) { return hashAt(((i % period) + period) % period, ((j % period) + period) % period, seed); };
+    auto at = [&](int i, int j) {
+        return hashAt(((i % period) + period) % period, ((j % period) + period) % period, seed);
+    };
     float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
     float top = glm::mix(at(x0, y0), at(x0 + 1, y0), sx);
     float bottom = glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), sx);
@@ -46,7 +49,8 @@ glm::vec3 colourAt(const std::string& kind, float u, float v) {
         float wave = 0.5f + 0.5f * std::sin((u * 6.0f + n * 2.0f) * 6.2831853f);
         return glm::mix(glm::vec3(0.55f, 0.75f, 0.95f), glm::vec3(0.95f, 1.0f, 1.0f), wave * wave * 0.6f);
     }
-    if (kind.find("grass") != std::string::npos) return glm::mix(glm::vec3(0.75f, 0.85f, 0.6f), glm::vec3(1.05f, 1.1f, 0.9f), n);
+    if (kind.find("grass") != std::string::npos)
+        return glm::mix(glm::vec3(0.75f, 0.85f, 0.6f), glm::vec3(1.05f, 1.1f, 0.9f), n);
     if (kind.find("rock") != std::string::npos || kind.find("stone") != std::string::npos)
         return glm::vec3(0.7f + 0.45f * n);
     if (kind.find("snow") != std::string::npos) return glm::vec3(0.92f + 0.08f * n, 0.95f + 0.05f * n, 1.0f);
@@ -54,7 +58,8 @@ glm::vec3 colourAt(const std::string& kind, float u, float v) {
         float grain = 0.5f + 0.5f * std::sin((u * 24.0f + n * 3.0f) * 6.2831853f);
         return glm::vec3(0.75f + 0.3f * grain);
     }
-    if (kind.find("sand") != std::string::npos || kind.find("mud") != std::string::npos) return glm::vec3(0.8f + 0.3f * n);
+    if (kind.find("sand") != std::string::npos || kind.find("mud") != std::string::npos)
+        return glm::vec3(0.8f + 0.3f * n);
     return glm::vec3(0.8f + 0.35f * n);
 }
 
@@ -69,7 +74,9 @@ void uploadWithMipmaps(std::vector<std::uint8_t> level, int size) {
         for (int y = 0; y < half; ++y)
             for (int x = 0; x < half; ++x)
                 for (int k = 0; k < 4; ++k) {
-                    auto at = [&](int dx, int dy) { return level[(static_cast<std::size_t>(2 * y + dy) * size + 2 * x + dx) * 4 + k]; };
+                    auto at = [&](int dx, int dy) {
+                        return level[(static_cast<std::size_t>(2 * y + dy) * size + 2 * x + dx) * 4 + k];
+                    };
                     next[(static_cast<std::size_t>(y) * half + x) * 4 + k] =
                         static_cast<std::uint8_t>((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
                 }
@@ -86,10 +93,12 @@ std::vector<std::uint8_t> TextureLibrary::paint(const std::string& name, int siz
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * size * 4);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            glm::vec3 c = colourAt(kind, static_cast<float>(x) / static_cast<float>(size), static_cast<float>(y) / static_cast<float>(size));
+            glm::vec3 c = colourAt(kind, static_cast<float>(x) / static_cast<float>(size),
+                                   static_cast<float>(y) / static_cast<float>(size));
             // Stored at half brightness so the shader's ×2 lets textures brighten as well as darken.
             std::size_t i = (static_cast<std::size_t>(y) * size + x) * 4;
-            for (int k = 0; k < 3; ++k) pixels[i + k] = static_cast<std::uint8_t>(std::clamp(c[k] * 0.5f, 0.0f, 1.0f) * 255.0f);
+            for (int k = 0; k < 3; ++k)
+                pixels[i + k] = static_cast<std::uint8_t>(std::clamp(c[k] * 0.5f, 0.0f, 1.0f) * 255.0f);
             pixels[i + 3] = 255;
         }
     }

@@ -107,7 +107,8 @@ void UiBatch::begin(glm::ivec2 screen) {
     texture = white;
 }
 
-void UiBatch::vertex(glm::vec2 p, const UiRect& rect, const glm::vec4& color, float radius, float mode, glm::vec2 uv, float stroke) {
+void UiBatch::vertex(glm::vec2 p, const UiRect& rect, const glm::vec4& color, float radius, float mode, glm::vec2 uv,
+                     float stroke) {
     vertices.push_back({p, uv, color, p - rect.centre(), rect.size() * 0.5f, radius, mode, stroke});
 }
 
@@ -198,7 +199,8 @@ void UiBatch::flush() {
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     vertices.clear();
 }

@@ -30,7 +30,8 @@ public:
     void begin(glm::ivec2 screen);
     // A shape: `radius` rounds the corners (half the shorter side makes a disc). `fill` and `amount`
     // show only part of it, as an Image's fill does.
-    void shape(const UiRect& rect, const Color& color, float radius, FillMethod fill = FillMethod::None, float amount = 1.0f);
+    void shape(const UiRect& rect, const Color& color, float radius, FillMethod fill = FillMethod::None,
+               float amount = 1.0f);
     // The edge of a rounded rectangle, `thickness` pixels wide inside it, with a faint glow inward.
     void outline(const UiRect& rect, const Color& color, float radius, float thickness);
     // Part of an RGBA texture (from uvMin to uvMax) over the rectangle, multiplied by the colour.
@@ -47,12 +48,12 @@ private:
         glm::vec2 local;  // pixels from the shape's centre
         glm::vec2 half;   // the shape's half size
         float radius;
-        float mode;       // 0 shape, 1 glyph coverage, 2 outline, 3 picture
-        float stroke;     // an outline's width
+        float mode;    // 0 shape, 1 glyph coverage, 2 outline, 3 picture
+        float stroke;  // an outline's width
     };
 
-    void vertex(glm::vec2 p, const UiRect& rect, const glm::vec4& color, float radius, float mode, glm::vec2 uv = glm::vec2(0),
-                float stroke = 0.0f);
+    void vertex(glm::vec2 p, const UiRect& rect, const glm::vec4& color, float radius, float mode,
+                glm::vec2 uv = glm::vec2(0), float stroke = 0.0f);
     void useTexture(GLuint texture);
     void radialFan(const UiRect& rect, const glm::vec4& color, float radius, float amount);
 

@@ -8,7 +8,8 @@
 
 namespace fen {
 
-UiLayout::UiLayout(glm::vec2 screenPixels, glm::vec2 referenceResolution) : screen(glm::max(screenPixels, glm::vec2(1.0f))) {
+UiLayout::UiLayout(glm::vec2 screenPixels, glm::vec2 referenceResolution)
+    : screen(glm::max(screenPixels, glm::vec2(1.0f))) {
     base = factor = Canvas::layoutScale(screen, referenceResolution);
     area = screen / factor;
 }
@@ -33,6 +34,8 @@ UiRect UiLayout::toPixels(const UiRect& canvas) const {
     return {{low.x, screen.y - high.y}, {high.x, screen.y - low.y}};
 }
 
-glm::vec2 UiLayout::toCanvas(glm::vec2 pixel) const { return (glm::vec2(pixel.x, screen.y - pixel.y) - origin) / factor; }
+glm::vec2 UiLayout::toCanvas(glm::vec2 pixel) const {
+    return (glm::vec2(pixel.x, screen.y - pixel.y) - origin) / factor;
+}
 
 }  // namespace fen

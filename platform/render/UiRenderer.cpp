@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <glm/gtc/constants.hpp>
+#include <utility>
 
 #include "platform/core/GameObject.h"
+#include "platform/input/EventTrigger.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/render/NineSlice.h"
 #include "platform/render/SceneSnapshot.h"
@@ -13,7 +14,6 @@
 #include "platform/runtime/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/input/EventTrigger.h"
 #include "platform/ui/FadeOnHide.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -35,7 +35,8 @@ T* live(const GameObject& object) {
 
 bool isPressed(const GameObject& object, const UiState& state) {
     const Button* button = live<Button>(object);
-    return button && button->interactable && std::find(state.pressed.begin(), state.pressed.end(), &object) != state.pressed.end();
+    return button && button->interactable &&
+           std::find(state.pressed.begin(), state.pressed.end(), &object) != state.pressed.end();
 }
 
 Color buttonLook(Color c, const Button* button, bool pressed) {
@@ -64,7 +65,8 @@ void UiRenderer::draw(const SceneSnapshot& scene, glm::ivec2 screen, const UiSta
         drawRadar(RadarView::cornerRect(glm::vec2(screen)));
     }
     std::vector<Canvas*> order(scene.canvases.begin(), scene.canvases.end());
-    std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : order) drawCanvas(*canvas, screen, state);
     drawFocusRing(state.focusRing);
     shapes.flush();
@@ -75,7 +77,8 @@ void UiRenderer::drawCanvas(Canvas& canvas, glm::ivec2 screen, const UiState& st
     UiLayout fitted(glm::vec2(screen), canvas.referenceResolution);
     GameObject& root = canvas.gameObject();
     // The canvas fills the window; its own rectangle settings do not move it. It is a screen too.
-    UiLayout layout = fitted.within(fitted.canvasRect(), ScreenZoom::fit(root, fitted.canvasRect().size(), Canvas::wantedZoom()));
+    UiLayout layout =
+        fitted.within(fitted.canvasRect(), ScreenZoom::fit(root, fitted.canvasRect().size(), Canvas::wantedZoom()));
     Context context{&layout, &state, glm::vec2(0.0f)};
     context.onScreen = true;
     UiRect whole = layout.canvasRect();
@@ -151,21 +154,25 @@ void UiRenderer::drawGraphics(GameObject& object, const UiRect&, const UiRect& p
     if (const auto* text = live<Text>(object)) {
         const GameObject* parent = object.parent();
         const InputField* owner = parent ? live<InputField>(*parent) : nullptr;
-        bool hiddenPlaceholder = owner && object.name == "Placeholder" && (!owner->text().empty() || state.focused == owner);
+        bool hiddenPlaceholder =
+            owner && object.name == "Placeholder" && (!owner->text().empty() || state.focused == owner);
         if (!hiddenPlaceholder) drawText(*text, pixels, scale, context.fade);
     }
     if (radarShown && radarView.frame == &object) drawRadar(pixels);
     if (UiHitMap::takesTaps(object)) regions.push_back({pixels, &object, scale});
 }
 
-void UiRenderer::drawImage(const Image& image, const Color& color, const UiRect& pixels, float scale, bool isButton, bool pressed) {
+void UiRenderer::drawImage(const Image& image, const Color& color, const UiRect& pixels, float scale, bool isButton,
+                           bool pressed) {
     glm::vec2 size = pixels.size();
     float shorter = std::min(size.x, size.y);
     float corner = std::min(shorter, 80.0f * scale) * 0.22f;
     bool filled = image.fillMethod != FillMethod::None;
     switch (SpriteLook::shapeOf(image.sprite)) {
         case SpriteShape::Frame: shapes.outline(pixels, color, corner, std::max(2.0f, 4.0f * scale)); return;
-        case SpriteShape::Disc: shapes.shape(pixels, color, std::max(size.x, size.y), image.fillMethod, image.fillAmount()); return;
+        case SpriteShape::Disc:
+            shapes.shape(pixels, color, std::max(size.x, size.y), image.fillMethod, image.fillAmount());
+            return;
         case SpriteShape::Cover: {
             shapes.shape(pixels, color, corner, image.fillMethod, image.fillAmount());
             // The icon sits on the corner, clear of the cover's centred labels.
@@ -193,19 +200,25 @@ void UiRenderer::drawImage(const Image& image, const Color& color, const UiRect&
                 return;
             }
             // Cropped to the element's proportions, never stretched; a pressed card darkens.
-            float shown = size.x / std::max(size.y, 1.0f), own = static_cast<float>(picture.width) / static_cast<float>(picture.height);
+            float shown = size.x / std::max(size.y, 1.0f),
+                  own = static_cast<float>(picture.width) / static_cast<float>(picture.height);
             glm::vec2 span = shown < own ? glm::vec2(shown / own, 1.0f) : glm::vec2(1.0f, own / shown);
             float shade = pressed ? 0.8f : 1.0f;
-            shapes.picture(pixels, picture.id, 0.5f - span * 0.5f, 0.5f + span * 0.5f, {color.r * shade, color.g * shade, color.b * shade, color.a});
+            shapes.picture(pixels, picture.id, 0.5f - span * 0.5f, 0.5f + span * 0.5f,
+                           {color.r * shade, color.g * shade, color.b * shade, color.a});
             return;
         }
         case SpriteShape::Panel:
-            if (filled) shapes.shape(pixels, color, corner, image.fillMethod, image.fillAmount());
-            else drawPanel(pixels, color, corner);
+            if (filled)
+                shapes.shape(pixels, color, corner, image.fillMethod, image.fillAmount());
+            else
+                drawPanel(pixels, color, corner);
             return;
         case SpriteShape::Flat:
-            if (isButton && !filled) drawPanel(pixels, color, corner);
-            else shapes.shape(pixels, color, isButton ? corner : 0.0f, image.fillMethod, image.fillAmount());
+            if (isButton && !filled)
+                drawPanel(pixels, color, corner);
+            else
+                shapes.shape(pixels, color, isButton ? corner : 0.0f, image.fillMethod, image.fillAmount());
             return;
     }
 }
@@ -218,7 +231,8 @@ void UiRenderer::drawPanel(const UiRect& pixels, const Color& color, float corne
         shapes.shape(pixels, color, corner);
         return;
     }
-    for (const SlicePart& part : NineSlice::layout(pixels, corner * pictureBorder / pictureCorner, pictureBorder / pictureSide))
+    for (const SlicePart& part :
+         NineSlice::layout(pixels, corner * pictureBorder / pictureCorner, pictureBorder / pictureSide))
         shapes.picture(part.screen, panel, part.uvMin, part.uvMax, color);
 }
 
@@ -226,12 +240,13 @@ bool UiRenderer::drawIcon(const std::string& name, const UiRect& pixels, float s
     GLuint picture = icons.get(name, static_cast<int>(std::ceil(side)));
     if (!picture) return false;
     glm::vec2 centre = pixels.centre();
-    shapes.picture({centre - glm::vec2(side * 0.5f), centre + glm::vec2(side * 0.5f)}, picture, glm::vec2(0.0f), glm::vec2(1.0f), color);
+    shapes.picture({centre - glm::vec2(side * 0.5f), centre + glm::vec2(side * 0.5f)}, picture, glm::vec2(0.0f),
+                   glm::vec2(1.0f), color);
     return true;
 }
 
-const TextBlock& UiRenderer::layoutText(CachedText& cache, const std::string& text, int pixelSize, glm::vec2 box, TextAnchor alignment,
-                                        const Color& color) {
+const TextBlock& UiRenderer::layoutText(CachedText& cache, const std::string& text, int pixelSize, glm::vec2 box,
+                                        TextAnchor alignment, const Color& color) {
     cache.used = true;
     if (cache.block.pixelSize != 0 && cache.text == text && cache.pixelSize == pixelSize && cache.box == box &&
         cache.alignment == alignment && cache.color == color)
@@ -261,7 +276,8 @@ void UiRenderer::drawText(const Text& text, const UiRect& pixels, float scale, f
     drawBlock(block, pixels.min);
 }
 
-void UiRenderer::text(const std::string& value, const UiRect& pixels, int pixelSize, TextAnchor alignment, const Color& color) {
+void UiRenderer::text(const std::string& value, const UiRect& pixels, int pixelSize, TextAnchor alignment,
+                      const Color& color) {
     CachedText& cache = overlayTexts[value];
     drawBlock(layoutText(cache, value, pixelSize, pixels.size(), alignment, color), pixels.min);
     if (overlayTexts.size() > 64) overlayTexts.clear();
@@ -288,7 +304,8 @@ void UiRenderer::drawInputField(const InputField& field, const UiRect& pixels, f
 // white, so it is never taken for the yellow frames that mark a chosen option.
 void UiRenderer::drawFocusRing(const GameObject* focused) {
     if (!focused) return;
-    auto it = std::find_if(regions.begin(), regions.end(), [focused](const HitRegion& r) { return r.object.get() == focused; });
+    auto it = std::find_if(regions.begin(), regions.end(),
+                           [focused](const HitRegion& r) { return r.object.get() == focused; });
     if (it == regions.end()) return;
     float gap = std::max(4.0f, 7.0f * it->scale);
     UiRect ring{it->pixels.min - glm::vec2(gap), it->pixels.max + glm::vec2(gap)};
@@ -337,7 +354,8 @@ void UiRenderer::drawRadar(const UiRect& pixels) {
     // The player: a white arrow head at the centre, pointing up (its heading).
     float p = std::max(6.0f, radius * 0.1f);
     shapes.shape({centre - glm::vec2(p * 0.5f), centre + glm::vec2(p * 0.5f)}, {1, 1, 1, 1}, p);
-    shapes.shape({centre + glm::vec2(-p * 0.2f, -p * 1.3f), centre + glm::vec2(p * 0.2f, -p * 0.3f)}, {1, 1, 1, 1}, p * 0.2f);
+    shapes.shape({centre + glm::vec2(-p * 0.2f, -p * 1.3f), centre + glm::vec2(p * 0.2f, -p * 0.3f)}, {1, 1, 1, 1},
+                 p * 0.2f);
 }
 
 }  // namespace fen

@@ -64,8 +64,8 @@ private:
     struct Context {
         const UiLayout* layout;
         const UiState* state;
-        glm::vec2 offset;  // canvas units, the joystick's handle
-        float fade = 1.0f;  // what is on a button that is not interactable is faded with it
+        glm::vec2 offset;       // canvas units, the joystick's handle
+        float fade = 1.0f;      // what is on a button that is not interactable is faded with it
         bool onScreen = false;  // the parent is a screen, whose filling children are screens too
     };
     struct CachedText {
@@ -83,7 +83,8 @@ private:
     // A hidden element that fades away (FadeOnHide) while it does.
     void drawFadingOut(const GameObject& object, const UiRect& parent, const Context& context);
     void drawGraphics(GameObject& object, const UiRect& rect, const UiRect& pixels, const Context& context);
-    void drawImage(const Image& image, const Color& color, const UiRect& pixels, float scale, bool isButton, bool pressed);
+    void drawImage(const Image& image, const Color& color, const UiRect& pixels, float scale, bool isButton,
+                   bool pressed);
     void drawPanel(const UiRect& pixels, const Color& color, float corner);
     // An icon in the square of `side` pixels centred in the rectangle; false when there is no picture.
     bool drawIcon(const std::string& name, const UiRect& pixels, float side, const Color& color);
@@ -91,8 +92,8 @@ private:
     void drawInputField(const InputField& field, const UiRect& pixels, float scale, const UiState& state);
     void drawRadar(const UiRect& pixels);
     void drawFocusRing(const GameObject* focused);
-    const TextBlock& layoutText(CachedText& cache, const std::string& text, int pixelSize, glm::vec2 box, TextAnchor alignment,
-                                const Color& color);
+    const TextBlock& layoutText(CachedText& cache, const std::string& text, int pixelSize, glm::vec2 box,
+                                TextAnchor alignment, const Color& color);
     void drawBlock(const TextBlock& block, glm::vec2 origin);
 
     FontAtlas& fonts;

@@ -34,8 +34,9 @@ void ViewCamera::frame(const SceneSnapshot& scene, float aspect, glm::vec2 orbit
         glm::vec3 pivot = scene.camPivot->transform().position();
         float yaw = scene.camPivot->transform().eulerAngles().y + orbit.x;
         float pitch = std::clamp(15.0f - orbit.y, -30.0f, 60.0f);
-        glm::vec3 back = glm::vec3(glm::rotate(glm::mat4(1.0f), glm::radians(yaw), {0, 1, 0}) *
-                                   glm::rotate(glm::mat4(1.0f), glm::radians(-pitch), {1, 0, 0}) * glm::vec4(0, 0, -5, 0));
+        glm::vec3 back =
+            glm::vec3(glm::rotate(glm::mat4(1.0f), glm::radians(yaw), {0, 1, 0}) *
+                      glm::rotate(glm::mat4(1.0f), glm::radians(-pitch), {1, 0, 0}) * glm::vec4(0, 0, -5, 0));
         position = pivot + back + glm::vec3(0, 1.0f, 0);
         forward = glm::normalize(pivot - position);
         view = glm::lookAtLH(position, pivot, {0, 1, 0});

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/engine/Runtime.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/render/ImageFile.h"
-#include "platform/engine/Runtime.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/FocusNavigator.h"
 
@@ -17,8 +17,7 @@ namespace {
 class Look {
 public:
     template <class T>
-        requires(!std::is_pointer_v<T>)
-    Look& add(const T& value) {
+    requires(!std::is_pointer_v<T>) Look& add(const T& value) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
         for (std::size_t i = 0; i < sizeof(T); ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
         return *this;
@@ -60,10 +59,11 @@ bool WindowPresenter::pollEvents(bool takeInput) {
         if (e.type == SDL_QUIT) open = false;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
         // The ad placeholders lie over everything and take the presses that land on them.
-        if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
-            overlay.press(glm::vec2(e.button.x, e.button.y) * toPixels))
+        if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID &&
+            e.button.button == SDL_BUTTON_LEFT && overlay.press(glm::vec2(e.button.x, e.button.y) * toPixels))
             continue;
-        if (e.type == SDL_FINGERDOWN && overlay.press(glm::vec2(e.tfinger.x, e.tfinger.y) * windowSize * toPixels)) continue;
+        if (e.type == SDL_FINGERDOWN && overlay.press(glm::vec2(e.tfinger.x, e.tfinger.y) * windowSize * toPixels))
+            continue;
         if (!takeInput) continue;
         input.handle(e, ui.hitRegions(), toPixels, windowSize);
         pads.handle(e);
@@ -88,8 +88,10 @@ void WindowPresenter::present() {
 
 void WindowPresenter::collect() {
     Scene* scene = Runtime::exists() ? Runtime::current().activeScene() : nullptr;
-    if (scene) snapshot.collect(*scene);
-    else snapshot = SceneSnapshot();
+    if (scene)
+        snapshot.collect(*scene);
+    else
+        snapshot = SceneSnapshot();
 }
 
 // At full render scale the world and the screens are drawn straight into the window's back buffer;

@@ -14,9 +14,9 @@
 #include "platform/graphics/RenderSettings.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/render/Pose.h"
-#include "platform/runtime/AssetFolder.h"
 #include "platform/render/SceneSnapshot.h"
 #include "platform/render/WorldShaders.h"
+#include "platform/runtime/AssetFolder.h"
 
 namespace fen {
 
@@ -54,7 +54,8 @@ glm::vec2 fogRange(const ViewCamera& camera, const QualityProfile& q) {
 }  // namespace
 
 WorldRenderer::WorldRenderer(bool es)
-    : animals(es, AssetFolder::path() / "models", shaders::litVertex, shaders::litFragment, shaders::depthVertex, shaders::depthFragment) {
+    : animals(es, AssetFolder::path() / "models", shaders::litVertex, shaders::litFragment, shaders::depthVertex,
+              shaders::depthFragment) {
     lit = std::make_unique<ShaderProgram>(es, shaders::litVertex, shaders::litFragment);
     depth = std::make_unique<ShaderProgram>(es, shaders::depthVertex, shaders::depthFragment);
     sky = std::make_unique<ShaderProgram>(es, shaders::skyVertex, shaders::skyFragment);
@@ -64,7 +65,8 @@ WorldRenderer::WorldRenderer(bool es)
     depthInstanced = std::make_unique<ShaderProgram>(es, instanced + shaders::depthVertex, shaders::depthFragment);
     groundPlain = std::make_unique<ShaderProgram>(es, shaders::groundVertex, shaders::groundFragment);
     const std::string shadowed = "#define SHADOWS\n";
-    groundShadowed = std::make_unique<ShaderProgram>(es, shadowed + shaders::groundVertex, shadowed + shaders::groundFragment);
+    groundShadowed =
+        std::make_unique<ShaderProgram>(es, shadowed + shaders::groundVertex, shadowed + shaders::groundFragment);
     glGenVertexArrays(1, &emptyVao);
 
     // Rain drops as short lines (two vertices each); snow draws the same buffer as points.
@@ -81,7 +83,8 @@ WorldRenderer::WorldRenderer(bool es)
     glGenBuffers(1, &particleBuffer);
     glBindVertexArray(particleVao);
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(seeds.size() * sizeof(glm::vec4)), seeds.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(seeds.size() * sizeof(glm::vec4)), seeds.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(glm::vec4), nullptr);
     glBindVertexArray(0);
@@ -160,7 +163,8 @@ void WorldRenderer::cull(const SceneSnapshot& scene, const ViewCamera& camera, c
             limit = std::min(limit, (*layers)[item.layer]);
         limit *= quality.drawDistance;
         if (glm::length(centre - camera.position) - radius > limit) continue;
-        bool inside = std::all_of(planes.begin(), planes.end(), [&](const glm::vec4& p) { return glm::dot(glm::vec3(p), centre) + p.w > -radius; });
+        bool inside = std::all_of(planes.begin(), planes.end(),
+                                  [&](const glm::vec4& p) { return glm::dot(glm::vec3(p), centre) + p.w > -radius; });
         if (!inside) continue;
         if (animal) {
             visibleAnimals.push_back(i);
@@ -168,26 +172,32 @@ void WorldRenderer::cull(const SceneSnapshot& scene, const ViewCamera& camera, c
         }
         const Material* material = item.renderer->material.get();
         if (isBlob(material) && quality.shadowMapSize > 0) continue;
-        if (material && material->color.a < 1.0f) seeThrough.push_back(i);
-        else if (PropBatches::batchable(*model) && item.renderer->mesh != "water") props.add(*model, material, item.world);
-        else visible.push_back(i);
+        if (material && material->color.a < 1.0f)
+            seeThrough.push_back(i);
+        else if (PropBatches::batchable(*model) && item.renderer->mesh != "water")
+            props.add(*model, material, item.world);
+        else
+            visible.push_back(i);
     }
     if (ground) {
         const Material* material = ground->material.get();
-        groundPalette = TerrainRenderer::Palette::forMaterial(material ? material->name : std::string(),
-                                                              material ? rgb(material->color) : glm::vec3(0.36f, 0.52f, 0.26f));
+        groundPalette =
+            TerrainRenderer::Palette::forMaterial(material ? material->name : std::string(),
+                                                  material ? rgb(material->color) : glm::vec3(0.36f, 0.52f, 0.26f));
         if (quality.groundCover > 0.0f) {
             const GpuModel& piece = models.get(groundPalette.cover);
             waters.clear();
             for (const DrawItem& item : scene.items)
                 if (item.renderer->mesh == "water") waters.push_back(item.world);
-            for (const glm::mat4& m : cover.around(camera.position, quality.groundCover, groundPalette.coverShare, waters))
+            for (const glm::mat4& m :
+                 cover.around(camera.position, quality.groundCover, groundPalette.coverShare, waters))
                 props.add(piece, nullptr, m, false);
         }
     }
     props.upload();
     auto distance = [&](std::size_t i) { return glm::length(glm::vec3(scene.items[i].world[3]) - camera.position); };
-    std::sort(seeThrough.begin(), seeThrough.end(), [&](std::size_t a, std::size_t b) { return distance(a) > distance(b); });
+    std::sort(seeThrough.begin(), seeThrough.end(),
+              [&](std::size_t a, std::size_t b) { return distance(a) > distance(b); });
 }
 
 template <class PartVisitor>
@@ -196,11 +206,13 @@ void WorldRenderer::forEachPart(const SceneSnapshot& scene, const std::vector<st
     for (std::size_t index : items) {
         const DrawItem& item = scene.items[index];
         const GpuModel& model = models.get(item.renderer->mesh);
-        for (const GpuPart& part : model.parts) visit(item, model, part, item.world * Pose::part(part.role, part.pivot, time + item.phase));
+        for (const GpuPart& part : model.parts)
+            visit(item, model, part, item.world * Pose::part(part.role, part.pivot, time + item.phase));
     }
 }
 
-void WorldRenderer::draw(const SceneSnapshot& scene, const ViewCamera& camera, glm::ivec2 size, const QualityProfile& quality, float time) {
+void WorldRenderer::draw(const SceneSnapshot& scene, const ViewCamera& camera, glm::ivec2 size,
+                         const QualityProfile& quality, float time) {
     Lighting l = light(scene);
     cull(scene, camera, quality);
     animals.update(scene, visibleAnimals, time);
@@ -266,8 +278,8 @@ void WorldRenderer::ensureShadowMap(int size) {
     shadowSize = size;
 }
 
-void WorldRenderer::drawShadowMap(const SceneSnapshot& scene, const ViewCamera& camera, const Lighting& l, const QualityProfile& q,
-                                  float time) {
+void WorldRenderer::drawShadowMap(const SceneSnapshot& scene, const ViewCamera& camera, const Lighting& l,
+                                  const QualityProfile& q, float time) {
     ensureShadowMap(q.shadowMapSize);
     const float reach = q.shadowMapSize >= 2048 ? 45.0f : 28.0f;
     glm::vec3 focus = camera.position + camera.forward * reach * 0.6f;
@@ -296,12 +308,14 @@ void WorldRenderer::drawShadowMap(const SceneSnapshot& scene, const ViewCamera& 
     depthInstanced->set("uViewProjection", shadowMatrix);
     for (const PropBatches::Batch& batch : props.batches())
         if (batch.castsShadow)
-            batch.model->parts.front().mesh->drawInstanced(props.buffer(), batch.first * sizeof(glm::mat4), static_cast<int>(batch.count));
+            batch.model->parts.front().mesh->drawInstanced(props.buffer(), batch.first * sizeof(glm::mat4),
+                                                           static_cast<int>(batch.count));
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
-void WorldRenderer::prepareLit(ShaderProgram& program, const ViewCamera& camera, const Lighting& l, const QualityProfile& q, float time) {
+void WorldRenderer::prepareLit(ShaderProgram& program, const ViewCamera& camera, const Lighting& l,
+                               const QualityProfile& q, float time) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -344,14 +358,16 @@ void WorldRenderer::setMaterial(ShaderProgram& program, const Material* material
 void WorldRenderer::drawProps() {
     for (const PropBatches::Batch& batch : props.batches()) {
         setMaterial(*litInstanced, batch.material, batch.model->defaultColor, glm::vec2(0.0f));
-        batch.model->parts.front().mesh->drawInstanced(props.buffer(), batch.first * sizeof(glm::mat4), static_cast<int>(batch.count));
+        batch.model->parts.front().mesh->drawInstanced(props.buffer(), batch.first * sizeof(glm::mat4),
+                                                       static_cast<int>(batch.count));
         drawn += static_cast<int>(batch.count);
     }
 }
 
 void WorldRenderer::drawGround(const ViewCamera& camera, const Lighting& l, const QualityProfile& q) {
     if (!ground) return;
-    const auto& patches = terrain.select(camera.position, camera.projection * camera.view, camera.farPlane, groundPalette);
+    const auto& patches =
+        terrain.select(camera.position, camera.projection * camera.view, camera.farPlane, groundPalette);
     ShaderProgram& program = q.shadowMapSize > 0 ? *groundShadowed : *groundPlain;
     program.use();
     program.set("uViewProjection", camera.projection * camera.view);
@@ -379,19 +395,20 @@ void WorldRenderer::drawGround(const ViewCamera& camera, const Lighting& l, cons
 
 void WorldRenderer::drawMeshes(const SceneSnapshot& scene, const std::vector<std::size_t>& items, float time) {
     const Renderer* lastRenderer = nullptr;
-    forEachPart(scene, items, time, [&](const DrawItem& item, const GpuModel& model, const GpuPart& part, const glm::mat4& m) {
-        if (item.renderer != lastRenderer) {
-            lastRenderer = item.renderer;
-            ++drawn;
-            const Material* material = item.renderer->material.get();
-            setMaterial(*lit, material, model.defaultColor, item.renderer->mainTextureOffset);
-            lit->set("uBlob", isBlob(material) ? 1 : 0);
-            lit->set("uWaves", item.renderer->mesh == "water" ? 1.0f : 0.0f);
-        }
-        lit->set("uModel", m);
-        lit->set("uNormalMatrix", glm::mat4(glm::inverseTranspose(glm::mat3(m))));
-        part.mesh->draw();
-    });
+    forEachPart(scene, items, time,
+                [&](const DrawItem& item, const GpuModel& model, const GpuPart& part, const glm::mat4& m) {
+                    if (item.renderer != lastRenderer) {
+                        lastRenderer = item.renderer;
+                        ++drawn;
+                        const Material* material = item.renderer->material.get();
+                        setMaterial(*lit, material, model.defaultColor, item.renderer->mainTextureOffset);
+                        lit->set("uBlob", isBlob(material) ? 1 : 0);
+                        lit->set("uWaves", item.renderer->mesh == "water" ? 1.0f : 0.0f);
+                    }
+                    lit->set("uModel", m);
+                    lit->set("uNormalMatrix", glm::mat4(glm::inverseTranspose(glm::mat3(m))));
+                    part.mesh->draw();
+                });
 }
 
 void WorldRenderer::drawSeeThrough(const SceneSnapshot& scene, float time) {
@@ -408,7 +425,8 @@ void WorldRenderer::drawSeeThrough(const SceneSnapshot& scene, float time) {
     glDisable(GL_BLEND);
 }
 
-void WorldRenderer::drawAnimals(const ViewCamera& camera, const Lighting& l, const QualityProfile& q, float time, bool seeThrough) {
+void WorldRenderer::drawAnimals(const ViewCamera& camera, const Lighting& l, const QualityProfile& q, float time,
+                                bool seeThrough) {
     auto prepare = [&](ShaderProgram& program) { prepareLit(program, camera, l, q, time); };
     auto material = [&](ShaderProgram& program, const Material* m, const glm::vec3& fallback, const glm::vec2& offset) {
         setMaterial(program, m, fallback, offset);
@@ -425,7 +443,8 @@ void WorldRenderer::drawAnimals(const ViewCamera& camera, const Lighting& l, con
     glDisable(GL_BLEND);
 }
 
-void WorldRenderer::drawWeather(const SceneSnapshot& scene, const ViewCamera& camera, const QualityProfile& q, float time) {
+void WorldRenderer::drawWeather(const SceneSnapshot& scene, const ViewCamera& camera, const QualityProfile& q,
+                                float time) {
     if (!scene.rain && !scene.snow) return;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -2,8 +2,9 @@
 // WorldRenderer: draws the 3D world of a snapshot into the bound framebuffer: the sky (day, storm or
 // night from the sky material's name, tinted by its colour, brightened by lightning), the ground out
 // to the far plane, the meshes lit by the sun with fog that turns into the sky's horizon colour at
-// the draw distance, shadows at the higher quality levels, and rain or snow around the camera. Culling: the camera's far plane and per-layer distances scaled by the
-// quality level, and a view-cone test per model. Nothing in the scene is changed.
+// the draw distance, shadows at the higher quality levels, and rain or snow around the camera. Culling: the camera's
+// far plane and per-layer distances scaled by the quality level, and a view-cone test per model. Nothing in the scene
+// is changed.
 
 #include <memory>
 
@@ -32,7 +33,8 @@ public:
     ~WorldRenderer();
 
     // Draws into the bound framebuffer (`size` in pixels); `time` is the game's scaled time.
-    void draw(const SceneSnapshot& scene, const ViewCamera& camera, glm::ivec2 size, const QualityProfile& quality, float time);
+    void draw(const SceneSnapshot& scene, const ViewCamera& camera, glm::ivec2 size, const QualityProfile& quality,
+              float time);
 
     // Meshes drawn in the last frame (after culling).
     int drawnLastFrame() const { return drawn + animals.drawnLastFrame(); }
@@ -48,13 +50,16 @@ private:
     void cull(const SceneSnapshot& scene, const ViewCamera& camera, const QualityProfile& quality);
     void drawSky(const ViewCamera& camera, const Lighting& l, float time);
     // A lit program's lights, fog and shadow map for this frame.
-    void prepareLit(ShaderProgram& program, const ViewCamera& camera, const Lighting& l, const QualityProfile& q, float time);
+    void prepareLit(ShaderProgram& program, const ViewCamera& camera, const Lighting& l, const QualityProfile& q,
+                    float time);
     // The still props, one instanced call per model and material.
     void drawProps();
     // A material's colour, alpha and texture on a lit program.
-    void setMaterial(ShaderProgram& program, const Material* material, const glm::vec3& fallback, const glm::vec2& textureOffset);
+    void setMaterial(ShaderProgram& program, const Material* material, const glm::vec3& fallback,
+                     const glm::vec2& textureOffset);
     void drawGround(const ViewCamera& camera, const Lighting& l, const QualityProfile& q);
-    void drawShadowMap(const SceneSnapshot& scene, const ViewCamera& camera, const Lighting& l, const QualityProfile& q, float time);
+    void drawShadowMap(const SceneSnapshot& scene, const ViewCamera& camera, const Lighting& l, const QualityProfile& q,
+                       float time);
     // The listed items (opaque, or see-through with blending set up by drawSeeThrough).
     void drawMeshes(const SceneSnapshot& scene, const std::vector<std::size_t>& items, float time);
     void drawSeeThrough(const SceneSnapshot& scene, float time);
@@ -64,7 +69,8 @@ private:
     void ensureShadowMap(int size);
     // Visits every part of the listed items (indices into the snapshot's items), posed.
     template <class PartVisitor>
-    void forEachPart(const SceneSnapshot& scene, const std::vector<std::size_t>& items, float time, PartVisitor&& visit);
+    void forEachPart(const SceneSnapshot& scene, const std::vector<std::size_t>& items, float time,
+                     PartVisitor&& visit);
 
     ModelLibrary models;
     TextureLibrary textures;

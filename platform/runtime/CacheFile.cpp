@@ -75,7 +75,8 @@ bool plainName(std::string_view name) {
 
 std::filesystem::path CacheFile::folder() {
     const char* cacheHome = std::getenv("XDG_CACHE_HOME");
-    if (cacheHome && std::filesystem::path(cacheHome).is_absolute()) return std::filesystem::path(cacheHome) / "fenhollow";
+    if (cacheHome && std::filesystem::path(cacheHome).is_absolute())
+        return std::filesystem::path(cacheHome) / "fenhollow";
     const char* home = std::getenv("HOME");
     if (home && *home) return std::filesystem::path(home) / ".cache" / "fenhollow";
     return {};
@@ -89,7 +90,8 @@ std::optional<std::vector<std::uint8_t>> CacheFile::load(std::string_view name, 
     if (error || fileLength > largestFile) return std::nullopt;
     std::ifstream file(dir / name, std::ios::binary);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(fileLength));
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        return std::nullopt;
     std::string expected = fullKey(key);
     std::size_t at = 0;
     char seen[sizeof magic];
@@ -97,7 +99,8 @@ std::optional<std::vector<std::uint8_t>> CacheFile::load(std::string_view name, 
     std::uint64_t length = 0, sum = 0;
     if (!take(bytes, at, seen) || std::memcmp(seen, magic, sizeof magic) != 0) return std::nullopt;
     if (!take(bytes, at, version) || version != formatVersion) return std::nullopt;
-    if (!take(bytes, at, keyLength) || keyLength != expected.size() || bytes.size() - at < keyLength) return std::nullopt;
+    if (!take(bytes, at, keyLength) || keyLength != expected.size() || bytes.size() - at < keyLength)
+        return std::nullopt;
     if (std::memcmp(bytes.data() + at, expected.data(), keyLength) != 0) return std::nullopt;
     at += keyLength;
     if (!take(bytes, at, length) || !take(bytes, at, sum)) return std::nullopt;

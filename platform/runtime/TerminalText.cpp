@@ -16,9 +16,20 @@ constexpr std::string_view reset = "\x1b[0m";
 // The terminal's own colours for the named ones; orange and brown have none and take yellow.
 std::optional<std::string> namedColour(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 14> names{{
-        {"black", "30"}, {"red", "31"},    {"green", "32"}, {"yellow", "33"}, {"blue", "34"},
-        {"magenta", "35"}, {"cyan", "36"}, {"white", "37"}, {"grey", "90"},   {"gray", "90"},
-        {"lime", "92"},  {"orange", "33"}, {"brown", "33"}, {"purple", "35"},
+        {"black", "30"},
+        {"red", "31"},
+        {"green", "32"},
+        {"yellow", "33"},
+        {"blue", "34"},
+        {"magenta", "35"},
+        {"cyan", "36"},
+        {"white", "37"},
+        {"grey", "90"},
+        {"gray", "90"},
+        {"lime", "92"},
+        {"orange", "33"},
+        {"brown", "33"},
+        {"purple", "35"},
     }};
     for (const auto& [known, code] : names)
         if (name == known) return std::string(code);
@@ -33,7 +44,8 @@ int hexDigit(char c) {
 // #RRGGBB or #RRGGBBAA as a 24-bit colour (the alpha is dropped).
 std::optional<std::string> hexColour(std::string_view value) {
     if (value.size() != 7 && value.size() != 9) return std::nullopt;
-    if (!std::all_of(value.begin() + 1, value.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+    if (!std::all_of(value.begin() + 1, value.end(),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
         return std::nullopt;
     std::string code = "38;2";
     for (std::size_t at = 1; at < 7; at += 2)

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <map>
 
-#include "platform/core/AssetTable.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundSynth.h"
+#include "platform/core/AssetTable.h"
 #include "platform/core/Material.h"
 #include "platform/scene/JsonFile.h"
 
@@ -97,7 +97,9 @@ std::vector<SceneError> AssetLoader::loadOnce(const std::filesystem::path& asset
     std::vector<SceneError>& problems = slot->second;
     if (!first) return problems;
     makers().try_emplace("Material", makeMaterial);
-    makers()["AudioClip"] = [sounds = assetsFolder / "sounds"](const nlohmann::json& entry) { return makeClip(entry, sounds); };
+    makers()["AudioClip"] = [sounds = assetsFolder / "sounds"](const nlohmann::json& entry) {
+        return makeClip(entry, sounds);
+    };
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(assetsFolder / "library", ec))

@@ -8,8 +8,8 @@
 #include "platform/core/AssetTable.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
-#include "platform/engine/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Runtime.h"
 #include "platform/scene/AssetLoader.h"
 #include "platform/scene/JsonFile.h"
 
@@ -183,7 +183,8 @@ private:
         if (wanted.empty() && type.kind == FieldKind::ComponentRef) wanted = TypeNames::of(type.target);
         if (wanted.empty()) return found;
         const ComponentType* componentType = ComponentRegistry::find(wanted);
-        if (!componentType) throw FieldError("unknown component type " + SceneError::clip(wanted) + " in \"" + shown + "\"");
+        if (!componentType)
+            throw FieldError("unknown component type " + SceneError::clip(wanted) + " in \"" + shown + "\"");
         if (Component* component = componentType->findOn(*found)) return component;
         throw FieldError("no " + wanted + " on \"" + shown + "\"");
     }
@@ -202,12 +203,15 @@ private:
         if (j.is_null()) return Value();
         if (!j.is_string()) wrong(type, j);
         Asset* found = AssetTable::find(type.target, j.get<std::string>());
-        if (!found) throw FieldError("no " + TypeNames::of(type.target) + " named \"" + SceneError::clip(j.get<std::string>()) + "\"");
+        if (!found)
+            throw FieldError("no " + TypeNames::of(type.target) + " named \"" + SceneError::clip(j.get<std::string>()) +
+                             "\"");
         return Value(static_cast<Object*>(found));
     }
 
     Value binding(const json& j, const FieldType& type) const {
-        if (!j.is_object() || !j.contains("target") || !j.contains("component") || !j.contains("method")) wrong(type, j);
+        if (!j.is_object() || !j.contains("target") || !j.contains("component") || !j.contains("method"))
+            wrong(type, j);
         for (const auto& [key, unused] : j.items())
             if (key != "target" && key != "component" && key != "method" && key != "arg")
                 throw FieldError("unknown key \"" + SceneError::clip(key) + "\" in a call binding");
@@ -221,7 +225,8 @@ private:
         const ComponentType* componentType = ComponentRegistry::find(componentName);
         if (!componentType) throw FieldError("unknown component type " + SceneError::clip(componentName));
         auto* targetObject = static_cast<GameObject*>(target.asObject());
-        if (!componentType->findOn(*targetObject)) throw FieldError("no " + componentName + " on " + targetObject->path());
+        if (!componentType->findOn(*targetObject))
+            throw FieldError("no " + componentName + " on " + targetObject->path());
         const MethodInfo* method = componentType->findMethod(methodName);
         if (!method) throw FieldError(componentName + " has no operation " + SceneError::clip(methodName));
         Value argument;
@@ -301,8 +306,8 @@ GameObject* SceneLoader::buildObject(const json& spec, Scene& scene, GameObject*
     const json* body = nullptr;
     std::string name;
     if (spec.contains("name") && !spec["name"].is_string()) {
-        errors.push_back({context.file, parentPath + "/?", "name",
-                          "expected string, got " + std::string(spec["name"].type_name())});
+        errors.push_back(
+            {context.file, parentPath + "/?", "name", "expected string, got " + std::string(spec["name"].type_name())});
         return nullptr;
     }
     if (isPrefab) {
@@ -427,7 +432,8 @@ void SceneLoader::readComponents(const json& list, GameObject& object, const Con
             }
             const FieldInfo* field = type->findField(key);
             if (!field) {
-                errors.push_back({context.file, object.path(), typeName + "." + SceneError::clip(key), "unknown field"});
+                errors.push_back(
+                    {context.file, object.path(), typeName + "." + SceneError::clip(key), "unknown field"});
                 continue;
             }
             pending.push_back({&component, field, value, context, object.path()});
@@ -453,7 +459,8 @@ void SceneLoader::applyOverrides(const json& overrides, GameObject& root, const 
         const ComponentType* type = ComponentRegistry::find(typeName);
         Component* component = target && type ? type->findOn(*target) : nullptr;
         if (!component) {
-            errors.push_back({context.file, root.path(), SceneError::clip(key), "no such object and component in the prefab"});
+            errors.push_back(
+                {context.file, root.path(), SceneError::clip(key), "no such object and component in the prefab"});
             continue;
         }
         if (!fields.is_object()) {
@@ -467,7 +474,8 @@ void SceneLoader::applyOverrides(const json& overrides, GameObject& root, const 
             }
             const FieldInfo* field = component->componentType()->findField(fieldName);
             if (!field) {
-                errors.push_back({context.file, target->path(), typeName + "." + SceneError::clip(fieldName), "unknown field"});
+                errors.push_back(
+                    {context.file, target->path(), typeName + "." + SceneError::clip(fieldName), "unknown field"});
                 continue;
             }
             pending.push_back({component, field, value, context, target->path()});

@@ -46,8 +46,8 @@ private:
     const nlohmann::json* prefab(const std::string& name, std::vector<SceneError>& errors, const Context& from);
     GameObject* buildObject(const nlohmann::json& spec, Scene& scene, GameObject* parent, const Context& context,
                             std::vector<Pending>& pending, std::vector<SceneError>& errors, int prefabDepth);
-    void applySpec(const nlohmann::json& spec, GameObject& object, const Context& context, std::vector<Pending>& pending,
-                   std::vector<SceneError>& errors, int prefabDepth);
+    void applySpec(const nlohmann::json& spec, GameObject& object, const Context& context,
+                   std::vector<Pending>& pending, std::vector<SceneError>& errors, int prefabDepth);
     void applyOverrides(const nlohmann::json& overrides, GameObject& root, const Context& context,
                         std::vector<Pending>& pending, std::vector<SceneError>& errors);
     void readComponents(const nlohmann::json& list, GameObject& object, const Context& context,

@@ -22,4 +22,4 @@ public:
     virtual void hideBanner() = 0;
 };
 
-}
+}  // namespace fen

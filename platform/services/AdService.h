@@ -84,4 +84,4 @@ private:
     AdPresenter* presenter = nullptr;
 };
 
-}
+}  // namespace fen

@@ -8,38 +8,33 @@
 
 namespace fen {
 
-std::string_view progressionStatusName(ProgressionStatus status)
-{
+std::string_view progressionStatusName(ProgressionStatus status) {
     switch (status) {
-    case ProgressionStatus::Start: return "start";
-    case ProgressionStatus::Complete: return "complete";
-    case ProgressionStatus::Fail: return "fail";
+        case ProgressionStatus::Start: return "start";
+        case ProgressionStatus::Complete: return "complete";
+        case ProgressionStatus::Fail: return "fail";
     }
     return "start";
 }
 
-std::optional<ProgressionStatus> progressionStatusFromName(std::string_view name)
-{
+std::optional<ProgressionStatus> progressionStatusFromName(std::string_view name) {
     for (ProgressionStatus status : {ProgressionStatus::Start, ProgressionStatus::Complete, ProgressionStatus::Fail}) {
         if (progressionStatusName(status) == name) return status;
     }
     return std::nullopt;
 }
 
-AnalyticsService::~AnalyticsService()
-{
+AnalyticsService::~AnalyticsService() {
     waitForPendingChecks();
     flush();
 }
 
-void AnalyticsService::setErrorSink(ErrorSink sink)
-{
+void AnalyticsService::setErrorSink(ErrorSink sink) {
     std::lock_guard lock(mutex);
     errorSink = std::move(sink);
 }
 
-void AnalyticsService::setOutputFile(const std::filesystem::path& path)
-{
+void AnalyticsService::setOutputFile(const std::filesystem::path& path) {
     std::string previousError;
     std::string openError;
     {
@@ -61,8 +56,7 @@ void AnalyticsService::setOutputFile(const std::filesystem::path& path)
     report(openError);
 }
 
-void AnalyticsService::flush()
-{
+void AnalyticsService::flush() {
     std::string error;
     {
         std::lock_guard lock(mutex);
@@ -73,18 +67,13 @@ void AnalyticsService::flush()
 
 void AnalyticsService::initializeProgression() {}
 
-void AnalyticsService::progressionEvent(ProgressionStatus status, std::string text)
-{
+void AnalyticsService::progressionEvent(ProgressionStatus status, std::string text) {
     record({status, std::move(text)});
 }
 
-void AnalyticsService::logEvent(std::string name)
-{
-    record({std::nullopt, std::move(name)});
-}
+void AnalyticsService::logEvent(std::string name) { record({std::nullopt, std::move(name)}); }
 
-void AnalyticsService::checkAndFixDependenciesAsync(std::function<void(int status)> onDone)
-{
+void AnalyticsService::checkAndFixDependenciesAsync(std::function<void(int status)> onDone) {
     int status = 0;
     {
         std::lock_guard lock(mutex);
@@ -96,31 +85,24 @@ void AnalyticsService::checkAndFixDependenciesAsync(std::function<void(int statu
     });
 }
 
-AnalyticsService& AnalyticsService::defaultInstance()
-{
-    return *this;
-}
+AnalyticsService& AnalyticsService::defaultInstance() { return *this; }
 
-void AnalyticsService::setCollectionEnabled(bool enabled)
-{
+void AnalyticsService::setCollectionEnabled(bool enabled) {
     std::lock_guard lock(mutex);
     collecting = enabled;
 }
 
-bool AnalyticsService::collectionEnabled() const
-{
+bool AnalyticsService::collectionEnabled() const {
     std::lock_guard lock(mutex);
     return collecting;
 }
 
-void AnalyticsService::setDependencyStatus(int status)
-{
+void AnalyticsService::setDependencyStatus(int status) {
     std::lock_guard lock(mutex);
     dependencyStatus = status;
 }
 
-void AnalyticsService::waitForPendingChecks()
-{
+void AnalyticsService::waitForPendingChecks() {
     // Joined outside the lock: a finishing check may start another one.
     for (;;) {
         std::vector<std::thread> finishing;
@@ -133,38 +115,32 @@ void AnalyticsService::waitForPendingChecks()
     }
 }
 
-int AnalyticsService::count(std::string_view text) const
-{
+int AnalyticsService::count(std::string_view text) const {
     std::lock_guard lock(mutex);
-    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& event) {
-        return event.text == text;
-    }));
+    return static_cast<int>(
+        std::count_if(events.begin(), events.end(), [&](const Event& event) { return event.text == text; }));
 }
 
-int AnalyticsService::progressionCount(ProgressionStatus status, std::string_view text) const
-{
+int AnalyticsService::progressionCount(ProgressionStatus status, std::string_view text) const {
     std::lock_guard lock(mutex);
     return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& event) {
         return event.status == status && event.text == text;
     }));
 }
 
-void AnalyticsService::clearRecords()
-{
+void AnalyticsService::clearRecords() {
     std::lock_guard lock(mutex);
     events.clear();
 }
 
-void AnalyticsService::reset()
-{
+void AnalyticsService::reset() {
     std::lock_guard lock(mutex);
     events.clear();
     dependencyStatus = 0;
     collecting = true;
 }
 
-void AnalyticsService::record(Event event)
-{
+void AnalyticsService::record(Event event) {
     std::string error;
     {
         std::lock_guard lock(mutex);
@@ -174,8 +150,7 @@ void AnalyticsService::record(Event event)
     report(error);
 }
 
-std::string AnalyticsService::writeLine(const Event& event)
-{
+std::string AnalyticsService::writeLine(const Event& event) {
     if (!output.is_open() || outputFailed) return {};
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     nlohmann::ordered_json line;
@@ -190,16 +165,14 @@ std::string AnalyticsService::writeLine(const Event& event)
     return "Analytics: cannot write events to " + outputPath.string();
 }
 
-std::string AnalyticsService::checkStream()
-{
+std::string AnalyticsService::checkStream() {
     output.flush();
     if (output || outputFailed) return {};
     outputFailed = true;
     return "Analytics: cannot write events to " + outputPath.string();
 }
 
-void AnalyticsService::report(const std::string& line) const
-{
+void AnalyticsService::report(const std::string& line) const {
     if (line.empty()) return;
     ErrorSink sink;
     {
@@ -209,4 +182,4 @@ void AnalyticsService::report(const std::string& line) const
     if (sink) sink(line);
 }
 
-}
+}  // namespace fen

@@ -73,7 +73,7 @@ public:
 
 private:
     struct Event {
-        std::optional<ProgressionStatus> status; // empty for a named event
+        std::optional<ProgressionStatus> status;  // empty for a named event
         std::string text;
     };
 
@@ -96,4 +96,4 @@ private:
     std::vector<std::thread> workers;
 };
 
-}
+}  // namespace fen

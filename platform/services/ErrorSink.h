@@ -9,4 +9,4 @@ namespace fen {
 // log; an empty sink drops the line. It may be called from the analytics worker thread.
 using ErrorSink = std::function<void(std::string line)>;
 
-}
+}  // namespace fen

@@ -1,10 +1,10 @@
 #include "platform/services/StoreLinks.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
 #include <utility>
 
@@ -14,8 +14,7 @@ namespace fen {
 
 namespace {
 
-bool startsWithNoCase(std::string_view text, std::string_view prefix)
-{
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i) {
         if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
@@ -24,8 +23,7 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix)
 }
 
 // A refused link goes into a log line; control characters are masked so it stays one line.
-std::string printable(std::string_view url)
-{
+std::string printable(std::string_view url) {
     std::string shown(url);
     for (char& c : shown) {
         if (std::iscntrl(static_cast<unsigned char>(c))) c = '?';
@@ -33,25 +31,15 @@ std::string printable(std::string_view url)
     return shown;
 }
 
-}
+}  // namespace
 
-void StoreLinks::setErrorSink(ErrorSink sink)
-{
-    errorSink = std::move(sink);
-}
+void StoreLinks::setErrorSink(ErrorSink sink) { errorSink = std::move(sink); }
 
-void StoreLinks::setLaunchEnabled(bool enabled)
-{
-    launching = enabled;
-}
+void StoreLinks::setLaunchEnabled(bool enabled) { launching = enabled; }
 
-bool StoreLinks::launchEnabled() const
-{
-    return launching;
-}
+bool StoreLinks::launchEnabled() const { return launching; }
 
-void StoreLinks::open(const std::string& url)
-{
+void StoreLinks::open(const std::string& url) {
     opened.push_back(url);
     if (!isWebLink(url)) {
         report("Store link refused, only http and https links are opened: " + printable(url));
@@ -60,29 +48,18 @@ void StoreLinks::open(const std::string& url)
     if (launching) launch(url);
 }
 
-int StoreLinks::count() const
-{
-    return static_cast<int>(opened.size());
-}
+int StoreLinks::count() const { return static_cast<int>(opened.size()); }
 
-const std::vector<std::string>& StoreLinks::urls() const
-{
-    return opened;
-}
+const std::vector<std::string>& StoreLinks::urls() const { return opened; }
 
-void StoreLinks::clearRecords()
-{
-    opened.clear();
-}
+void StoreLinks::clearRecords() { opened.clear(); }
 
-void StoreLinks::reset()
-{
+void StoreLinks::reset() {
     clearRecords();
     launching = false;
 }
 
-bool StoreLinks::isWebLink(std::string_view url)
-{
+bool StoreLinks::isWebLink(std::string_view url) {
     std::string_view rest;
     if (startsWithNoCase(url, "https://")) {
         rest = url.substr(8);
@@ -99,8 +76,7 @@ bool StoreLinks::isWebLink(std::string_view url)
     return true;
 }
 
-void StoreLinks::launch(const std::string& url)
-{
+void StoreLinks::launch(const std::string& url) {
     std::string program = "xdg-open";
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
@@ -118,14 +94,12 @@ void StoreLinks::launch(const std::string& url)
     // The waiter holds only the pid, so it may outlive this object.
     std::thread([child] {
         int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     }).detach();
 }
 
-void StoreLinks::report(std::string line) const
-{
+void StoreLinks::report(std::string line) const {
     if (errorSink) errorSink(std::move(line));
 }
 
-}
+}  // namespace fen

@@ -42,4 +42,4 @@ private:
     std::vector<std::string> opened;
 };
 
-}
+}  // namespace fen

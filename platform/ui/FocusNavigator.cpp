@@ -7,10 +7,10 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/input/OnScreenJoystick.h"
-#include "platform/engine/Engine.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -116,8 +116,10 @@ glm::ivec2 keyDirection() {
 glm::ivec2 stickDirection(NavigatorState& s) {
     glm::vec2 stick = Gamepad::leftStick();
     glm::ivec2 d{0};
-    if (std::abs(stick.x) >= stickPush && std::abs(stick.x) >= std::abs(stick.y)) d.x = stick.x > 0 ? 1 : -1;
-    else if (std::abs(stick.y) >= stickPush) d.y = stick.y > 0 ? 1 : -1;
+    if (std::abs(stick.x) >= stickPush && std::abs(stick.x) >= std::abs(stick.y))
+        d.x = stick.x > 0 ? 1 : -1;
+    else if (std::abs(stick.y) >= stickPush)
+        d.y = stick.y > 0 ? 1 : -1;
     if (s.stickHeld == stickStillSteering) {
         if (glm::length(stick) < stickPush) s.stickHeld = glm::ivec2(0);
         return glm::ivec2(0);
@@ -172,8 +174,10 @@ void act(NavigatorState& s, const std::vector<Stop>& all) {
     if (keyPress || padPress) {
         s.ring = true;
         // Return on a field the player types into moves on, as a form does.
-        if (keyPress && live<InputField>(*all[at].object)) s.focus = all[(at + 1) % all.size()].object;
-        else press(*all[at].object, padPress);
+        if (keyPress && live<InputField>(*all[at].object))
+            s.focus = all[(at + 1) % all.size()].object;
+        else
+            press(*all[at].object, padPress);
         return;
     }
     if (Input::getKeyDown("Escape") || Gamepad::pressedThisFrame("east")) {

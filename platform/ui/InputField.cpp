@@ -17,7 +17,8 @@ std::size_t prefixOfCharacters(const std::string& s, std::size_t limit) {
 }  // namespace
 
 void InputField::setText(const std::string& text) {
-    value = characterLimit > 0 ? text.substr(0, prefixOfCharacters(text, static_cast<std::size_t>(characterLimit))) : text;
+    value =
+        characterLimit > 0 ? text.substr(0, prefixOfCharacters(text, static_cast<std::size_t>(characterLimit))) : text;
 }
 
 void InputField::reflect(Reflection<InputField>& r) {

@@ -18,7 +18,8 @@ void ModalDialog::onDisable() { std::erase(open, this); }
 
 const ModalDialog* ModalDialog::shown() {
     // The first opened among the lowest order: min_element keeps the first of equals.
-    auto first = std::min_element(open.begin(), open.end(), [](const ModalDialog* a, const ModalDialog* b) { return a->order < b->order; });
+    auto first = std::min_element(open.begin(), open.end(),
+                                  [](const ModalDialog* a, const ModalDialog* b) { return a->order < b->order; });
     return first == open.end() ? nullptr : *first;
 }
 
@@ -30,6 +31,8 @@ bool ModalDialog::waiting() const {
     return true;
 }
 
-void ModalDialog::reflect(Reflection<ModalDialog>& r) { r.field("order", &ModalDialog::order).field("backdrop", &ModalDialog::backdrop); }
+void ModalDialog::reflect(Reflection<ModalDialog>& r) {
+    r.field("order", &ModalDialog::order).field("backdrop", &ModalDialog::backdrop);
+}
 
 }  // namespace fen

@@ -32,7 +32,8 @@ void dropLastCharacter(std::string& s) {
 
 void OnScreenKeyboard::awake() { makeKeys(); }
 
-GameObject& OnScreenKeyboard::makeKey(const std::string& name, const std::string& label, glm::vec2 centre, glm::vec2 size) {
+GameObject& OnScreenKeyboard::makeKey(const std::string& name, const std::string& label, glm::vec2 centre,
+                                      glm::vec2 size) {
     GameObject& key = gameObject().createChild(name);
     auto& rect = key.addComponent<RectTransform>();
     rect.anchoredPosition = centre;
@@ -67,7 +68,8 @@ void OnScreenKeyboard::makeKeys() {
     }
     const float bottom = topRow - pitch.y * 3.0f;
     GameObject& space = makeKey("Space", "Space", {-200.0f, bottom}, wideKey);
-    space.getComponent<Button>()->onClick.push_back({&gameObject(), "OnScreenKeyboard", "Type", Value(std::string(" "))});
+    space.getComponent<Button>()->onClick.push_back(
+        {&gameObject(), "OnScreenKeyboard", "Type", Value(std::string(" "))});
     GameObject& erase = makeKey("Delete", "Delete", {0.0f, bottom}, wideKey);
     erase.getComponent<Button>()->onClick.push_back({&gameObject(), "OnScreenKeyboard", "Delete", Value()});
     GameObject& done = makeKey("Done", "Done", {200.0f, bottom}, wideKey);
@@ -101,8 +103,9 @@ void OnScreenKeyboard::Done() {
 }
 
 void OnScreenKeyboard::reflect(Reflection<OnScreenKeyboard>& r) {
-    r.method("Type", &OnScreenKeyboard::Type).method("Delete", &OnScreenKeyboard::Delete).method("Done", &OnScreenKeyboard::Done);
+    r.method("Type", &OnScreenKeyboard::Type)
+        .method("Delete", &OnScreenKeyboard::Delete)
+        .method("Done", &OnScreenKeyboard::Done);
 }
 
 }  // namespace fen
-

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/input/EventTrigger.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/input/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ModalDialog.h"
@@ -30,7 +30,8 @@ bool handlesTaps(const GameObject& o) {
 }  // namespace
 
 bool UiHitMap::takesTaps(const GameObject& o) {
-    return live<Image>(o) || live<Button>(o) || live<InputField>(o) || live<EventTrigger>(o) || live<OnScreenJoystick>(o);
+    return live<Image>(o) || live<Button>(o) || live<InputField>(o) || live<EventTrigger>(o) ||
+           live<OnScreenJoystick>(o);
 }
 
 void UiHitMap::build(glm::vec2 screen) {
@@ -38,7 +39,8 @@ void UiHitMap::build(glm::vec2 screen) {
     screen = glm::max(screen, glm::vec2(1.0f));
     window = screen;
     std::vector<Canvas*> order(Canvas::live().begin(), Canvas::live().end());
-    std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : order) {
         float base = Canvas::layoutScale(screen, canvas->referenceResolution);
         GameObject& root = canvas->gameObject();
@@ -74,7 +76,8 @@ void UiHitMap::place(GameObject& object, const Box& parent, const Frame& frame, 
         inner.scale = frame.base * zoom;
         box = {glm::vec2(0.0f), size * frame.scale / inner.scale};
     }
-    laidOut.push_back({&object, {inner.origin + box.min * inner.scale, inner.origin + box.max * inner.scale}, takesTaps(object)});
+    laidOut.push_back(
+        {&object, {inner.origin + box.min * inner.scale, inner.origin + box.max * inner.scale}, takesTaps(object)});
     for (std::size_t i = 0; i < object.childCount(); ++i) place(*object.child(i), box, inner, onScreen);
 }
 

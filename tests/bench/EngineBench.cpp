@@ -7,8 +7,8 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
-#include "platform/runtime/Log.h"
 #include "platform/engine/Runtime.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 
 namespace fen {

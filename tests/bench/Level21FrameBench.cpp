@@ -47,9 +47,10 @@ public:
         int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(animals))));
         glm::vec3 centre = game.Player->transform().position();
         for (int i = 0; i < animals; ++i) {
-            GameObject* holder = static_cast<std::size_t>(i) < originals.size()
-                                     ? originals[static_cast<std::size_t>(i)]
-                                     : &instantiate(*originals[static_cast<std::size_t>(i) % originals.size()], &targets);
+            GameObject* holder =
+                static_cast<std::size_t>(i) < originals.size()
+                    ? originals[static_cast<std::size_t>(i)]
+                    : &instantiate(*originals[static_cast<std::size_t>(i) % originals.size()], &targets);
             glm::vec3 at = centre + glm::vec3((static_cast<float>(i % side) - side / 2.0f) * spacing, 0.0f,
                                               (static_cast<float>(i / side) - side / 2.0f) * spacing);
             holder->transform().setPosition(at);
@@ -88,7 +89,8 @@ void placeRocks(RunningLevel& level) {
     for (int i = -squares; i < squares; ++i)
         for (int j = -squares; j < squares; ++j) {
             if ((i + j) % 2 != 0) continue;
-            glm::vec3 at = centre + glm::vec3((static_cast<float>(i) + 0.5f) * spacing, 0.5f, (static_cast<float>(j) + 0.5f) * spacing);
+            glm::vec3 at = centre + glm::vec3((static_cast<float>(i) + 0.5f) * spacing, 0.5f,
+                                              (static_cast<float>(j) + 0.5f) * spacing);
             GameObject& rock = level.scene().createRoot("Rock");
             rock.transform().setPosition(at);
             float size = 1.5f + static_cast<float>((i * 31 + j * 17) & 3) / 3.0f;
@@ -118,7 +120,8 @@ void Level21Paths(benchmark::State& state) {
     if (!crowd.level.playing()) state.SkipWithError("the level ended during the run");
     state.counters["animals"] = static_cast<double>(crowd.holders);
     state.counters["polygons"] = static_cast<double>(NavWorld::mesh()->polygonCount());
-    state.counters["plans/frame"] = static_cast<double>(NavWorld::plansMade() - plansBefore) / static_cast<double>(frames);
+    state.counters["plans/frame"] =
+        static_cast<double>(NavWorld::plansMade() - plansBefore) / static_cast<double>(frames);
 }
 BENCHMARK(Level21Paths)
     ->ArgNames({"animals", "mesh"})

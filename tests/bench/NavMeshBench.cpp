@@ -7,12 +7,12 @@
 
 #include <string>
 
+#include "platform/core/Scene.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Ground.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/core/Scene.h"
 #include "tests/bench/RunningLevel.h"
 
 namespace fen {
@@ -51,8 +51,10 @@ void NavMeshBuild(benchmark::State& state) {
     std::size_t polygons = 0;
     for (auto _ : state) {
         auto mesh = NavMeshBuilder::build(input, error);
-        if (!mesh) state.SkipWithError(error.c_str());
-        else polygons = mesh->polygonCount();
+        if (!mesh)
+            state.SkipWithError(error.c_str());
+        else
+            polygons = mesh->polygonCount();
     }
     state.counters["obstacles"] = static_cast<double>(input.obstacles.size());
     state.counters["polygons"] = static_cast<double>(polygons);
@@ -74,7 +76,8 @@ void NavPathAcross(benchmark::State& state) {
     }
     glm::vec3 low = mesh->boundsMin(), high = mesh->boundsMax();
     std::size_t corners = 0;
-    for (auto _ : state) corners = mesh->findPath({low.x + 5, 0, low.z + 5}, {high.x - 5, 0, high.z - 5}).corners.size();
+    for (auto _ : state)
+        corners = mesh->findPath({low.x + 5, 0, low.z + 5}, {high.x - 5, 0, high.z - 5}).corners.size();
     state.counters["corners"] = static_cast<double>(corners);
 }
 BENCHMARK(NavPathAcross)->Unit(benchmark::kMicrosecond);

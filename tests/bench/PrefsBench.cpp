@@ -16,8 +16,7 @@ namespace {
 // A store in a fresh temporary folder holding about as many keys as a seasoned player has.
 class BenchStore {
 public:
-    BenchStore()
-    {
+    BenchStore() {
         std::string pattern = (std::filesystem::temp_directory_path() / "fenhollow-prefsbench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
         folder = pattern;
@@ -26,8 +25,7 @@ public:
         store->setInt(keys::Cash, 1200);
         store->commit();
     }
-    ~BenchStore()
-    {
+    ~BenchStore() {
         store.reset();
         std::filesystem::remove_all(folder);
     }
@@ -37,31 +35,27 @@ public:
     std::unique_ptr<PrefsStore> store;
 };
 
-void StoreGetIntHit(benchmark::State& state)
-{
+void StoreGetIntHit(benchmark::State& state) {
     BenchStore bench;
     for (auto _ : state) benchmark::DoNotOptimize(bench.store->getInt(keys::Cash));
 }
 BENCHMARK(StoreGetIntHit);
 
-void StoreGetIntNumberedKey(benchmark::State& state)
-{
+void StoreGetIntNumberedKey(benchmark::State& state) {
     BenchStore bench;
     bench.store->setInt(busStatusKey(3), 1);
     for (auto _ : state) benchmark::DoNotOptimize(bench.store->getInt(busStatusKey(3)));
 }
 BENCHMARK(StoreGetIntNumberedKey);
 
-void StoreSetInt(benchmark::State& state)
-{
+void StoreSetInt(benchmark::State& state) {
     BenchStore bench;
     int value = 0;
     for (auto _ : state) bench.store->setInt(keys::Cash, ++value);
 }
 BENCHMARK(StoreSetInt);
 
-void StoreCommitTwentyWrites(benchmark::State& state)
-{
+void StoreCommitTwentyWrites(benchmark::State& state) {
     BenchStore bench;
     std::vector<std::string> keys;
     for (int i = 0; i < 20; ++i) keys.push_back("Key" + std::to_string(i * 4));

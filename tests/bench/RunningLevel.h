@@ -7,9 +7,9 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/engine/Runtime.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefsStore.h"
-#include "platform/engine/Runtime.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace fen {

@@ -28,7 +28,8 @@ public:
         fs::create_directories(folder / "library");
         for (const char* kind : {"library", "prefabs"})
             for (const auto& entry : fs::directory_iterator(fs::path(FENHOLLOW_ASSETS_DIR) / kind))
-                fs::copy_file(entry.path(), folder / kind / entry.path().filename(), fs::copy_options::overwrite_existing);
+                fs::copy_file(entry.path(), folder / kind / entry.path().filename(),
+                              fs::copy_options::overwrite_existing);
     }
     ~FuzzAssets() {
         std::error_code ignored;

@@ -31,7 +31,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-long long nowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
+long long nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
 
 void reportShown() {
     glFinish();
@@ -51,8 +53,7 @@ int emptyWindow() {
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) return 1;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
+    while (SDL_PollEvent(&e)) {}
     glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
@@ -86,7 +87,8 @@ double launch(const char* kind, const std::filesystem::path& data, const std::fi
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> args{self.data(), const_cast<char*>("--child"), const_cast<char*>(kind), dataArg.data(), nullptr};
+    std::vector<char*> args{self.data(), const_cast<char*>("--child"), const_cast<char*>(kind), dataArg.data(),
+                            nullptr};
     long long started = nowNs();
     pid_t child = 0;
     int failed = posix_spawn(&child, self.c_str(), &actions, nullptr, args.data(), environ);
@@ -119,7 +121,8 @@ int main(int argc, char** argv) {
         return gameWindow(argv[3]);
     }
     int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    std::filesystem::path root = std::filesystem::temp_directory_path() / ("fenhollow-first-frame-" + std::to_string(::getpid()));
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("fenhollow-first-frame-" + std::to_string(::getpid()));
     std::filesystem::path data = root / "data", cache = root / "cache", noCache = root / "no-cache";
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(data);

@@ -14,13 +14,13 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Material.h"
+#include "platform/engine/Runtime.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/render/WindowPresenter.h"
 #include "platform/runtime/Log.h"
-#include "platform/engine/Runtime.h"
 #include "platform/runtime/Time.h"
 
 namespace {
@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
     runtime.setRenderStep({});
     double a = median(withHerd), b = median(without);
     std::printf("%d animals, quality %d, %d rounds of %.1f s\n", field.animals, quality, rounds, seconds);
-    std::printf("herd_frame_ms_median=%.2f field_frame_ms_median=%.2f herd_ms_per_animal=%.4f\n", a, b, (a - b) / field.animals);
+    std::printf("herd_frame_ms_median=%.2f field_frame_ms_median=%.2f herd_ms_per_animal=%.4f\n", a, b,
+                (a - b) / field.animals);
     return 0;
 }

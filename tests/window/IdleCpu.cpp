@@ -95,7 +95,8 @@ double cpuSeconds(pid_t pid) {
 double measure(const char* kind, const std::filesystem::path& data, double seconds) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string dataArg = data.string();
-    std::vector<char*> args{self.data(), const_cast<char*>("--child"), const_cast<char*>(kind), dataArg.data(), nullptr};
+    std::vector<char*> args{self.data(), const_cast<char*>("--child"), const_cast<char*>(kind), dataArg.data(),
+                            nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, args.data(), environ) != 0) return -1;
     std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
@@ -117,7 +118,8 @@ int main(int argc, char** argv) {
     if (argc == 4 && !std::strcmp(argv[1], "--child")) return child(argv[2], argv[3]);
     double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
     if (seconds <= 0.0) seconds = 10.0;
-    std::filesystem::path data = std::filesystem::temp_directory_path() / ("fenhollow-idle-cpu-" + std::to_string(::getpid()));
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("fenhollow-idle-cpu-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     int failures = 0;
     for (const char* kind : {"menu", "unfocused", "minimised", "still"}) {

@@ -4,6 +4,7 @@
 // medians are printed. A measurement to read, not a test. Run under a display, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/tests/menu_fps [rounds] [seconds per round]
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "app/GameSession.h"
 #include "platform/prefs/Prefs.h"
@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "menu_fps: no display\n");
         return 1;
     }
-    std::filesystem::path data = std::filesystem::temp_directory_path() / ("fenhollow-menu-fps-" + std::to_string(::getpid()));
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("fenhollow-menu-fps-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     {
         GameSession session({data, false, false});
@@ -83,10 +84,11 @@ int main(int argc, char** argv) {
                 if (backdrop) backdropMeshes = presenter.meshesDrawn();
             }
         }
-        std::printf("menu at quality 3, %dx%d, %d rounds of %.1f s: with its 3D backdrop %.1f fps (median), "
-                    "flat background (reference) %.1f fps (median); the backdrop draws %d meshes\n",
-                    presenter.frameSize().x, presenter.frameSize().y, rounds, seconds, median(withBackdrop), median(flat),
-                    backdropMeshes);
+        std::printf(
+            "menu at quality 3, %dx%d, %d rounds of %.1f s: with its 3D backdrop %.1f fps (median), "
+            "flat background (reference) %.1f fps (median); the backdrop draws %d meshes\n",
+            presenter.frameSize().x, presenter.frameSize().y, rounds, seconds, median(withBackdrop), median(flat),
+            backdropMeshes);
         session.runtime().setRenderStep({});
     }
     std::filesystem::remove_all(data);

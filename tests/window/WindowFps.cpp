@@ -17,10 +17,10 @@
 #include "app/autoplay/Autoplayer.h"
 #include "app/console/ScratchFolder.h"
 #include "game/state/ProgressKeys.h"
+#include "platform/engine/Runtime.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/WindowPresenter.h"
-#include "platform/engine/Runtime.h"
 
 namespace {
 
@@ -39,14 +39,19 @@ bool parse(int argc, char** argv, Options& o) {
         char* end = nullptr;
         double number = std::strtod(value, &end);
         if (*end != '\0') return false;
-        if (!std::strcmp(argv[i - 1], "--level")) o.level = static_cast<int>(number);
-        else if (!std::strcmp(argv[i - 1], "--quality")) o.quality = static_cast<int>(number);
-        else if (!std::strcmp(argv[i - 1], "--environment")) o.environment = static_cast<int>(number);
-        else if (!std::strcmp(argv[i - 1], "--seconds")) o.seconds = number;
-        else return false;
+        if (!std::strcmp(argv[i - 1], "--level"))
+            o.level = static_cast<int>(number);
+        else if (!std::strcmp(argv[i - 1], "--quality"))
+            o.quality = static_cast<int>(number);
+        else if (!std::strcmp(argv[i - 1], "--environment"))
+            o.environment = static_cast<int>(number);
+        else if (!std::strcmp(argv[i - 1], "--seconds"))
+            o.seconds = number;
+        else
+            return false;
     }
-    return o.level >= 1 && o.level <= 21 && o.quality >= 1 && o.quality <= 3 && o.environment >= 1 && o.environment <= 3 &&
-           o.seconds > 0.0;
+    return o.level >= 1 && o.level <= 21 && o.quality >= 1 && o.quality <= 3 && o.environment >= 1 &&
+           o.environment <= 3 && o.seconds > 0.0;
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -87,10 +92,13 @@ int main(int argc, char** argv) {
         double sinceBegin = std::chrono::duration<double>(now - begin).count();
         float step = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
         if (sinceBegin >= 1.0) {
-            if (counted == Clock::time_point{}) counted = now;
-            else frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+            if (counted == Clock::time_point{})
+                counted = now;
+            else
+                frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
         }
-        if (counted != Clock::time_point{} && std::chrono::duration<double>(now - counted).count() >= options.seconds) break;
+        if (counted != Clock::time_point{} && std::chrono::duration<double>(now - counted).count() >= options.seconds)
+            break;
         last = now;
         presenter.pollEvents(false);
         if (!player.finished()) player.step();
@@ -104,7 +112,8 @@ int main(int argc, char** argv) {
     std::printf("level %d, environment %d, quality %d, %dx%d, %zu frames, %d meshes drawn in the last\n", options.level,
                 options.environment, options.quality, presenter.frameSize().x, presenter.frameSize().y, frameMs.size(),
                 presenter.meshesDrawn());
-    std::printf("fps=%.1f frame_ms_median=%.2f frame_ms_p99=%.2f\n", 1000.0 * static_cast<double>(frameMs.size()) / total,
-                percentile(frameMs, 0.5), percentile(frameMs, 0.99));
+    std::printf("fps=%.1f frame_ms_median=%.2f frame_ms_p99=%.2f\n",
+                1000.0 * static_cast<double>(frameMs.size()) / total, percentile(frameMs, 0.5),
+                percentile(frameMs, 0.99));
     return 0;
 }

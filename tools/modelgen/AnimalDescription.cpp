@@ -47,7 +47,8 @@ public:
     template <std::size_t N>
     void numbers(const char* key, float (&out)[N]) {
         if (const json* v = take(key)) {
-            if (!v->is_array() || v->size() != N) throw std::runtime_error(where + "." + key + ": expected " + std::to_string(N) + " numbers");
+            if (!v->is_array() || v->size() != N)
+                throw std::runtime_error(where + "." + key + ": expected " + std::to_string(N) + " numbers");
             for (std::size_t i = 0; i < N; ++i) {
                 if (!(*v)[i].is_number()) throw std::runtime_error(where + "." + key + ": expected numbers");
                 out[i] = (*v)[i].get<float>();
@@ -98,7 +99,8 @@ void readGait(Fields& parent, const char* key, Gait& gait) {
         f.number("rock", gait.rock);
         f.finish();
         if (gait.speed < 0.0f || gait.seconds < 0.0f || gait.duty <= 0.05f || gait.duty >= 0.95f)
-            throw std::runtime_error(f.place() + ": speed and seconds cannot be negative, and duty is between 0.05 and 0.95");
+            throw std::runtime_error(f.place() +
+                                     ": speed and seconds cannot be negative, and duty is between 0.05 and 0.95");
     }
 }
 

@@ -86,8 +86,9 @@ public:
             glm::mat4 toOwner = glm::inverse(model[static_cast<std::size_t>(owner)]);
             // The toe's target in the model: where the sketch puts it, else under its hip as at rest.
             glm::vec3 rest = rig.restPosition(c.toe);
-            glm::vec3 target = s.toe[leg] ? *s.toe[leg] : glm::vec3(model[static_cast<std::size_t>(owner)] *
-                                                                    glm::vec4(rest - rig.restPosition(owner), 1.0f));
+            glm::vec3 target = s.toe[leg] ? *s.toe[leg]
+                                          : glm::vec3(model[static_cast<std::size_t>(owner)] *
+                                                      glm::vec4(rest - rig.restPosition(owner), 1.0f));
             glm::vec3 local(toOwner * glm::vec4(target, 1.0f));
             glm::vec3 footVector = sk.bones[static_cast<std::size_t>(c.toe)].rest.translation;
             glm::vec3 ankle = local - aboutX(s.footPitch[leg]) * footVector;
@@ -112,8 +113,8 @@ private:
 };
 
 // Keys every bone that moves in the clip from a sketch per moment.
-AnimationClip bake(const Rig& rig, const Solver& solver, std::string name, float duration, bool loops, float groundSpeed,
-                   const std::function<Sketch(float)>& sketchAt, float rate = keysPerSecond) {
+AnimationClip bake(const Rig& rig, const Solver& solver, std::string name, float duration, bool loops,
+                   float groundSpeed, const std::function<Sketch(float)>& sketchAt, float rate = keysPerSecond) {
     AnimationClip clip;
     clip.name = std::move(name);
     clip.duration = duration;
@@ -183,42 +184,45 @@ AnimationClip locomotion(const Rig& rig, const Solver& solver, const char* name,
     float stride = g.speed * g.duty * g.seconds;
     const float lift = g.lift * std::min(rig.hipHeight, rig.shoulderHeight);
     const bool gallop = g.rock > 0.0f;
-    return bake(rig, solver, name, g.seconds, true, g.speed, [&, stride, lift, gallop, crouch](float t) {
-        float phase = t / g.seconds;
-        float beat = tau * static_cast<float>(g.bobsPerCycle) * phase;
-        Sketch s;
-        s.bodyOffset.y = -crouch - g.bob * 0.5f * (1.0f - std::cos(beat));
-        s.bodyPitch = g.rock * std::sin(tau * phase);
-        s.chestPitch = -1.6f * s.bodyPitch;
-        s.neckPitch = (gallop ? 7.0f : 3.5f) * std::sin(beat - 1.0f);
-        s.headPitch = -0.8f * s.neckPitch;
-        s.jaw = gallop ? 10.0f : 0.0f;
-        for (std::size_t i = 0; i < 3; ++i) {
-            float lag = 0.7f * static_cast<float>(i);
-            s.tailYaw[i] = (gallop ? 3.0f : 6.0f) * std::sin(tau * phase - lag);
-            s.tailPitch[i] = gallop ? 8.0f + 6.0f * std::sin(beat - lag) : 2.0f * std::sin(beat - lag);
-        }
-        for (std::size_t leg = 0; leg < 4; ++leg) {
-            float u = fraction(phase - g.phases[leg]);
-            glm::vec3 toe = rig.restPosition(rig.legs[leg].toe);
-            if (u < g.duty) {
-                float along = u / g.duty;
-                toe.z += stride * (0.5f - along);
-                s.footPitch[leg] = 28.0f * smooth(0.7f, 1.0f, along);
-            } else {
-                float swing = (u - g.duty) / (1.0f - g.duty);
-                // The foot rises before it swings forward and comes down onto its spot, not sliding in.
-                toe.z += stride * (-0.5f + smooth(0.1f, 0.85f, swing));
-                toe.y += lift * std::sin(3.14159265f * std::pow(swing, 0.8f));
-                float fold = rig.front[leg] ? 85.0f : 25.0f;
-                // Folded under early in the swing and flat again before it lands.
-                s.footPitch[leg] = 28.0f * (1.0f - smooth(0.0f, 0.5f, swing)) * (1.0f - swing) +
-                                   fold * std::sin(3.14159265f * std::min(1.0f, swing / 0.75f));
+    return bake(
+        rig, solver, name, g.seconds, true, g.speed,
+        [&, stride, lift, gallop, crouch](float t) {
+            float phase = t / g.seconds;
+            float beat = tau * static_cast<float>(g.bobsPerCycle) * phase;
+            Sketch s;
+            s.bodyOffset.y = -crouch - g.bob * 0.5f * (1.0f - std::cos(beat));
+            s.bodyPitch = g.rock * std::sin(tau * phase);
+            s.chestPitch = -1.6f * s.bodyPitch;
+            s.neckPitch = (gallop ? 7.0f : 3.5f) * std::sin(beat - 1.0f);
+            s.headPitch = -0.8f * s.neckPitch;
+            s.jaw = gallop ? 10.0f : 0.0f;
+            for (std::size_t i = 0; i < 3; ++i) {
+                float lag = 0.7f * static_cast<float>(i);
+                s.tailYaw[i] = (gallop ? 3.0f : 6.0f) * std::sin(tau * phase - lag);
+                s.tailPitch[i] = gallop ? 8.0f + 6.0f * std::sin(beat - lag) : 2.0f * std::sin(beat - lag);
             }
-            s.toe[leg] = toe;
-        }
-        return s;
-    }, keysPerCycle / g.seconds);
+            for (std::size_t leg = 0; leg < 4; ++leg) {
+                float u = fraction(phase - g.phases[leg]);
+                glm::vec3 toe = rig.restPosition(rig.legs[leg].toe);
+                if (u < g.duty) {
+                    float along = u / g.duty;
+                    toe.z += stride * (0.5f - along);
+                    s.footPitch[leg] = 28.0f * smooth(0.7f, 1.0f, along);
+                } else {
+                    float swing = (u - g.duty) / (1.0f - g.duty);
+                    // The foot rises before it swings forward and comes down onto its spot, not sliding in.
+                    toe.z += stride * (-0.5f + smooth(0.1f, 0.85f, swing));
+                    toe.y += lift * std::sin(3.14159265f * std::pow(swing, 0.8f));
+                    float fold = rig.front[leg] ? 85.0f : 25.0f;
+                    // Folded under early in the swing and flat again before it lands.
+                    s.footPitch[leg] = 28.0f * (1.0f - smooth(0.0f, 0.5f, swing)) * (1.0f - swing) +
+                                       fold * std::sin(3.14159265f * std::min(1.0f, swing / 0.75f));
+                }
+                s.toe[leg] = toe;
+            }
+            return s;
+        },
+        keysPerCycle / g.seconds);
 }
 
 std::array<std::optional<glm::vec3>, 4> planted(const Rig& rig) {
@@ -237,17 +241,21 @@ std::vector<AnimationClip> ClipMaker::make(const AnimalDescription& d, const Rig
     clips.push_back(locomotion(rig, solver, "trot", d.trot, trotFroude));
     clips.push_back(locomotion(rig, solver, "gallop", d.gallop, gallopFroude));
 
-    clips.push_back(bake(rig, solver, "idle", 6.0f, true, 0.0f, [&](float t) {
-        Sketch s;
-        s.toe = planted(rig);
-        s.breath = 0.03f * std::sin(tau * t / 1.5f);
-        s.bodyOffset.y = 0.004f * std::sin(tau * t / 1.5f);
-        s.neckYaw = 22.0f * std::sin(tau * t / 6.0f) + 6.0f * std::sin(tau * t / 3.0f + 1.0f);
-        s.headYaw = 0.4f * s.neckYaw;
-        s.headPitch = 5.0f * std::sin(tau * t / 3.0f);
-        for (std::size_t i = 0; i < 3; ++i) s.tailYaw[i] = 5.0f * std::sin(tau * t / 3.0f - 0.6f * static_cast<float>(i));
-        return s;
-    }, slowKeysPerSecond));
+    clips.push_back(bake(
+        rig, solver, "idle", 6.0f, true, 0.0f,
+        [&](float t) {
+            Sketch s;
+            s.toe = planted(rig);
+            s.breath = 0.03f * std::sin(tau * t / 1.5f);
+            s.bodyOffset.y = 0.004f * std::sin(tau * t / 1.5f);
+            s.neckYaw = 22.0f * std::sin(tau * t / 6.0f) + 6.0f * std::sin(tau * t / 3.0f + 1.0f);
+            s.headYaw = 0.4f * s.neckYaw;
+            s.headPitch = 5.0f * std::sin(tau * t / 3.0f);
+            for (std::size_t i = 0; i < 3; ++i)
+                s.tailYaw[i] = 5.0f * std::sin(tau * t / 3.0f - 0.6f * static_cast<float>(i));
+            return s;
+        },
+        slowKeysPerSecond));
 
     clips.push_back(bake(rig, solver, "attack", 0.6f, false, 0.0f, [&](float t) {
         Sketch s;
@@ -270,10 +278,12 @@ std::vector<AnimationClip> ClipMaker::make(const AnimalDescription& d, const Rig
         for (std::size_t leg = 0; leg < 4; ++leg) {
             glm::vec3 toe = rig.restPosition(rig.legs[leg].toe);
             // On the ground until the push ends, then folded up under the body for the flight.
-            glm::vec3 folded = toe + (rig.front[leg] ? glm::vec3(0, h * 0.45f, h * 0.25f) : glm::vec3(0, h * 0.3f, -h * 0.35f));
-            if (t < 0.2f) s.toe[leg] = toe;
-            else s.toe[leg] = glm::mix(toe, folded, tuck) +
-                              glm::vec3(0, s.bodyOffset.y, 0) * tuck;
+            glm::vec3 folded =
+                toe + (rig.front[leg] ? glm::vec3(0, h * 0.45f, h * 0.25f) : glm::vec3(0, h * 0.3f, -h * 0.35f));
+            if (t < 0.2f)
+                s.toe[leg] = toe;
+            else
+                s.toe[leg] = glm::mix(toe, folded, tuck) + glm::vec3(0, s.bodyOffset.y, 0) * tuck;
             s.footPitch[leg] = tuck * (rig.front[leg] ? 90.0f : 30.0f);
         }
         s.tailPitch = {10.0f * tuck, 6.0f * tuck, 4.0f * tuck};

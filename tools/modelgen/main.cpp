@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
             std::string error;
             fs::path out = models / (d.name + ".glb");
             if (!fen::ModelFile::save(model, out, error)) throw std::runtime_error(error);
-            std::cout << out.string() << ": " << model.vertices.size() << " vertices, " << model.skeleton.bones.size() << " bones, "
-                      << model.clips.size() << " clips\n";
+            std::cout << out.string() << ": " << model.vertices.size() << " vertices, " << model.skeleton.bones.size()
+                      << " bones, " << model.clips.size() << " clips\n";
         } catch (const std::exception& e) {
             std::cerr << "modelgen: " << e.what() << "\n";
             ++failed;

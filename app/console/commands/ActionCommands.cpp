@@ -170,8 +170,9 @@ Action pad(LineReader& in) {
     }
     std::string name = in.name("a pad button's name");
     if (!Gamepad::isKnownButton(name))
-        throw ScriptError("unknown pad button \"" + name +
-                          "\" (south, east, west, north, start, back, leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright)");
+        throw ScriptError(
+            "unknown pad button \"" + name +
+            "\" (south, east, west, north, start, back, leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright)");
     return [name, action](ScriptContext&) {
         if (action == "press")
             Gamepad::press(name);

@@ -24,7 +24,8 @@ Action screenshot(const std::filesystem::path& file) {
         if (!display) throw ScriptError("screenshot needs --window (a headless run draws nothing)");
         std::error_code problem;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), problem);
-        if (problem) throw ScriptError("cannot make the folder " + file.parent_path().string() + ": " + problem.message());
+        if (problem)
+            throw ScriptError("cannot make the folder " + file.parent_path().string() + ": " + problem.message());
         std::string failure = display->saveScreenshot(file);
         if (!failure.empty()) throw ScriptError("the screenshot could not be saved: " + failure);
     };

@@ -20,9 +20,8 @@ bool isOperator(const Token& token, const char* symbol) { return token.isSymbol(
 // The bare words that are values, not references; nullptr for any other word.
 const Value* literalWord(const std::string& word) {
     static const std::pair<std::string_view, Value> words[] = {
-        {"true", Value(true)},       {"false", Value(false)},       {"null", Value()},
-        {"int", Value("int")},       {"float", Value("float")},     {"string", Value("string")},
-        {"absent", Value("absent")},
+        {"true", Value(true)},     {"false", Value(false)},     {"null", Value()},           {"int", Value("int")},
+        {"float", Value("float")}, {"string", Value("string")}, {"absent", Value("absent")},
     };
     for (const auto& [text, value] : words)
         if (word == text) return &value;

@@ -54,9 +54,10 @@ Place on(GameObject& object, Value value, std::function<void(GameObject&, const 
 
 Place vectorPlace(GameObject& object, std::string_view field, glm::vec3 value,
                   std::function<void(Transform&, glm::vec3)> write) {
-    return on(object, Value(value), [name = std::string(field), write = std::move(write)](GameObject& o, const Value& v) {
-        write(o.transform(), asVector(name, v));
-    });
+    return on(object, Value(value),
+              [name = std::string(field), write = std::move(write)](GameObject& o, const Value& v) {
+                  write(o.transform(), asVector(name, v));
+              });
 }
 
 }  // namespace

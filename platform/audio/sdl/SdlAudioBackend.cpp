@@ -72,7 +72,8 @@ Mix_Chunk* SdlAudioBackend::synthesise(const AudioClip& clip, Sound& sound) {
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(sound.frames.data());
         CacheFile::store(name, key, std::vector<std::uint8_t>(bytes, bytes + sound.frames.size() * sizeof(Sint16)));
     }
-    return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.frames.data()), static_cast<Uint32>(sound.frames.size() * sizeof(Sint16)));
+    return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.frames.data()),
+                             static_cast<Uint32>(sound.frames.size() * sizeof(Sint16)));
 }
 
 Mix_Chunk* SdlAudioBackend::chunkOf(const AudioClip& clip) {

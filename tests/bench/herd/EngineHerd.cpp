@@ -5,11 +5,11 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Runtime.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/runtime/Log.h"
-#include "platform/engine/Runtime.h"
 #include "platform/runtime/Time.h"
 
 namespace fen::herd {

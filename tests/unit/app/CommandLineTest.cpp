@@ -41,16 +41,16 @@ TEST(CommandLine, BadArgumentsGetOneLineNamingThem) {
         std::vector<std::string> args;
         const char* named;
     };
-    for (const Case& c : {Case{{"--bogus"}, "--bogus"}, Case{{"--dt", "abc"}, "abc"}, Case{{"--seconds", "-1"}, "-1"},
-                          Case{{"--seconds"}, "--seconds"}, Case{{"--script"}, "--script"},
-                          Case{{"--width", "0"}, "--width"}, Case{{"--headless", "--check-scenes"}, "--check-scenes"},
-                          Case{{"--window"}, "--window"}, Case{{"--headless", "--mute"}, "--mute"},
-                          Case{{"--script", "a.scn", "--width", "800"}, "--width"},
-                          Case{{"--script", "a.scn", "--window", "--mute"}, "--mute"}, Case{{"--ads"}, "--ads"},
-                          Case{{"--ads", "banner"}, "--ads"}, Case{{"--headless", "--ads", "all"}, "--ads"},
-                          Case{{"--script", "a.scn", "--window", "--ads", "all"}, "--ads"},
-                          Case{{"--export-save"}, "--export-save"}, Case{{"--import-save", ""}, "--import-save"},
-                          Case{{"--export-save", "a", "--import-save", "b"}, "--import-save"}}) {
+    for (const Case& c :
+         {Case{{"--bogus"}, "--bogus"}, Case{{"--dt", "abc"}, "abc"}, Case{{"--seconds", "-1"}, "-1"},
+          Case{{"--seconds"}, "--seconds"}, Case{{"--script"}, "--script"}, Case{{"--width", "0"}, "--width"},
+          Case{{"--headless", "--check-scenes"}, "--check-scenes"}, Case{{"--window"}, "--window"},
+          Case{{"--headless", "--mute"}, "--mute"}, Case{{"--script", "a.scn", "--width", "800"}, "--width"},
+          Case{{"--script", "a.scn", "--window", "--mute"}, "--mute"}, Case{{"--ads"}, "--ads"},
+          Case{{"--ads", "banner"}, "--ads"}, Case{{"--headless", "--ads", "all"}, "--ads"},
+          Case{{"--script", "a.scn", "--window", "--ads", "all"}, "--ads"}, Case{{"--export-save"}, "--export-save"},
+          Case{{"--import-save", ""}, "--import-save"},
+          Case{{"--export-save", "a", "--import-save", "b"}, "--import-save"}}) {
         auto result = CommandLine::parse(c.args);
         ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.named;
         const std::string& message = std::get<std::string>(result);

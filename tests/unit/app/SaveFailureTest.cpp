@@ -23,13 +23,13 @@ namespace {
 // A real, small file system (tmpfs) that a test can fill to the last byte and free again.
 class TinyDisk {
 public:
-    TinyDisk()
-    {
-        if (::mount("tmpfs", scratch.path().c_str(), "tmpfs", 0, "size=1m") == 0) mounted = true;
-        else problem = std::strerror(errno);
+    TinyDisk() {
+        if (::mount("tmpfs", scratch.path().c_str(), "tmpfs", 0, "size=1m") == 0)
+            mounted = true;
+        else
+            problem = std::strerror(errno);
     }
-    ~TinyDisk()
-    {
+    ~TinyDisk() {
         if (mounted) ::umount2(scratch.path().c_str(), MNT_DETACH);
     }
     TinyDisk(const TinyDisk&) = delete;
@@ -40,8 +40,7 @@ public:
     std::filesystem::path path() const { return scratch.path(); }
 
     // Takes every free byte.
-    void fill()
-    {
+    void fill() {
         std::ofstream filler(scratch.path() / "filler", std::ios::binary);
         const std::string block(4096, 'f');
         while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
@@ -55,8 +54,7 @@ private:
 };
 
 // Writes that make the log grow, as a long level does.
-void playWriting(GameSession& session, int frames)
-{
+void playWriting(GameSession& session, int frames) {
     for (int i = 0; i < frames; ++i) {
         Prefs::setInt("Cash", i);
         Prefs::setString("Journal" + std::to_string(i), std::string(8000, static_cast<char>('a' + i % 26)));
@@ -64,8 +62,7 @@ void playWriting(GameSession& session, int frames)
     }
 }
 
-TEST(SaveFailure, AFullDiskIsToldOnceKeepsEverythingInMemoryAndSavesWhenThereIsRoomAgain)
-{
+TEST(SaveFailure, AFullDiskIsToldOnceKeepsEverythingInMemoryAndSavesWhenThereIsRoomAgain) {
     TinyDisk disk;
     if (!disk.ready()) GTEST_SKIP() << "cannot mount a small file system here: " << disk.why();
     ScratchAssets assets;
@@ -82,9 +79,11 @@ TEST(SaveFailure, AFullDiskIsToldOnceKeepsEverythingInMemoryAndSavesWhenThereIsR
         EXPECT_EQ(Log::count(data.string()), 1u);
         EXPECT_TRUE(session.savingFails());
         EXPECT_EQ(Prefs::getInt("Cash"), 39);
-        GameObject* notice = session.runtime().activeScene()->findByPath(std::string("/") + SaveNotice::objectName + "/Backing/Text");
+        GameObject* notice =
+            session.runtime().activeScene()->findByPath(std::string("/") + SaveNotice::objectName + "/Backing/Text");
         ASSERT_NE(notice, nullptr);
-        EXPECT_EQ(notice->getComponent<Text>()->text, "Progress cannot be saved: the disk is full. The game keeps trying.");
+        EXPECT_EQ(notice->getComponent<Text>()->text,
+                  "Progress cannot be saved: the disk is full. The game keeps trying.");
 
         disk.free();
         session.play(1.0f / 64);
@@ -98,8 +97,7 @@ TEST(SaveFailure, AFullDiskIsToldOnceKeepsEverythingInMemoryAndSavesWhenThereIsR
     EXPECT_EQ(store->getString("Journal39").size(), 8000u);
 }
 
-TEST(SaveFailure, ARunWhoseLastSaveFailedEndsWithStatusOne)
-{
+TEST(SaveFailure, ARunWhoseLastSaveFailedEndsWithStatusOne) {
     TinyDisk disk;
     if (!disk.ready()) GTEST_SKIP() << "cannot mount a small file system here: " << disk.why();
     ScratchAssets assets;
@@ -113,15 +111,16 @@ TEST(SaveFailure, ARunWhoseLastSaveFailedEndsWithStatusOne)
 
 // With no room left at all, the game does not start; its one line says why in plain words, not
 // SQLite's "disk I/O error".
-TEST(SaveFailure, AFullDiskAtStartIsNamedAsSuch)
-{
+TEST(SaveFailure, AFullDiskAtStartIsNamedAsSuch) {
     TinyDisk disk;
     if (!disk.ready()) GTEST_SKIP() << "cannot mount a small file system here: " << disk.why();
     for (const char* folder : {"new", "used"}) {
         SCOPED_TRACE(folder);
         std::ostringstream diagnostics;
-        if (std::string(folder) == "used") PrefsStore::open(disk.path() / folder, diagnostics)->setInt("Cash", 5);
-        else std::filesystem::create_directories(disk.path() / folder);
+        if (std::string(folder) == "used")
+            PrefsStore::open(disk.path() / folder, diagnostics)->setInt("Cash", 5);
+        else
+            std::filesystem::create_directories(disk.path() / folder);
         disk.fill();
         try {
             PrefsStore::open(disk.path() / folder, diagnostics);

@@ -14,8 +14,7 @@ namespace fen::test {
 // its main menu is one empty object.
 class ScratchAssets {
 public:
-    ScratchAssets()
-    {
+    ScratchAssets() {
         std::filesystem::create_directories(folder.path() / "scenes");
         std::filesystem::create_directories(folder.path() / "prefabs");
         std::filesystem::create_directories(folder.path() / "library");

@@ -13,8 +13,8 @@
 #include "app/autoplay/Autoplayer.h"
 #include "game/creatures/PlayBindings.h"
 #include "game/state/ProgressKeys.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/core/Scene.h"
+#include "platform/prefs/Prefs.h"
 #include "tests/unit/platform/prefs/ScratchFolder.h"
 
 namespace fen::test {
@@ -32,13 +32,16 @@ std::map<std::string, PrefKind> everyKey() {
         std::istringstream words(line);
         std::string inlineWord, constexprWord, type, name, equals, value;
         if (line.find("namespace defaults") != std::string::npos) inDefaults = true;
-        if (!(words >> inlineWord >> constexprWord >> type >> name >> equals >> value) || inlineWord != "inline") continue;
-        if (!inDefaults) kinds[value.substr(1, value.find('"', 1) - 1)] = PrefKind::Int;
+        if (!(words >> inlineWord >> constexprWord >> type >> name >> equals >> value) || inlineWord != "inline")
+            continue;
+        if (!inDefaults)
+            kinds[value.substr(1, value.find('"', 1) - 1)] = PrefKind::Int;
         else if (kinds.count(name))
             kinds[name] = type == "int" ? PrefKind::Int : type == "float" ? PrefKind::Float : PrefKind::String;
     }
     for (int n = 0; n <= 8; ++n) {
-        for (const std::string& key : {busStatusKey(n), skillLockedKey(n), skillPriceKey(n), taskCompletedKey(n), calendarSlotKey(n)})
+        for (const std::string& key :
+             {busStatusKey(n), skillLockedKey(n), skillPriceKey(n), taskCompletedKey(n), calendarSlotKey(n)})
             kinds[key] = PrefKind::Int;
     }
     for (std::string_view action : PlayBindings::actions) {
@@ -62,7 +65,8 @@ std::vector<Poison> poisons() {
     const float inf = std::numeric_limits<float>::infinity();
     return {
         {"INT_MIN, -inf and a megabyte of text", INT_MIN, -inf, std::string(1 << 20, '9')},
-        {"INT_MAX, +inf and bytes that are not UTF-8", INT_MAX, inf, "\xff\xfe\xc3\x28\xa0\xa1\xe2\x28\xa1\xf0\x28\x8c\xbc"},
+        {"INT_MAX, +inf and bytes that are not UTF-8", INT_MAX, inf,
+         "\xff\xfe\xc3\x28\xa0\xa1\xe2\x28\xa1\xf0\x28\x8c\xbc"},
         {"-1, NaN and an empty text", -1, nan, ""},
         {"the wrong kind everywhere", INT_MAX, nan, "12:00", true},
     };
@@ -70,13 +74,16 @@ std::vector<Poison> poisons() {
 
 void poisonStore(const std::map<std::string, PrefKind>& keys, const Poison& poison) {
     for (const auto& [key, kind] : keys) {
-        const PrefKind written = !poison.wrongKind ? kind
-                                 : kind == PrefKind::Int ? PrefKind::String
+        const PrefKind written = !poison.wrongKind         ? kind
+                                 : kind == PrefKind::Int   ? PrefKind::String
                                  : kind == PrefKind::Float ? PrefKind::Int
                                                            : PrefKind::Float;
-        if (written == PrefKind::Int) Prefs::setInt(key, poison.integer);
-        else if (written == PrefKind::Float) Prefs::setFloat(key, poison.real);
-        else Prefs::setString(key, poison.text);
+        if (written == PrefKind::Int)
+            Prefs::setInt(key, poison.integer);
+        else if (written == PrefKind::Float)
+            Prefs::setFloat(key, poison.real);
+        else
+            Prefs::setString(key, poison.text);
     }
 }
 
@@ -111,7 +118,8 @@ TEST(StoredValueSweep, EveryKeyAtItsLimitsThenEverySceneIsPlayed) {
             const int before = poison.wrongKind ? INT_MAX : poison.integer;
             for (const auto& [key, kind] : keys) {
                 if (session.prefs().kind(key) != PrefKind::Int) continue;
-                EXPECT_FALSE(wrapped(before, session.prefs().getInt(key))) << key << " = " << session.prefs().getInt(key);
+                EXPECT_FALSE(wrapped(before, session.prefs().getInt(key)))
+                    << key << " = " << session.prefs().getInt(key);
             }
             EXPECT_TRUE(session.close());
         }

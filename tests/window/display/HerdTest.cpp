@@ -12,6 +12,7 @@
 #include "platform/anim/ModelFile.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Material.h"
+#include "platform/engine/Runtime.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/RenderSettings.h"
@@ -19,7 +20,6 @@
 #include "platform/render/WindowPresenter.h"
 #include "platform/runtime/AssetFolder.h"
 #include "platform/runtime/Log.h"
-#include "platform/engine/Runtime.h"
 #include "platform/runtime/Time.h"
 
 namespace fen::test {

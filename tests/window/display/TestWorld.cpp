@@ -19,7 +19,8 @@ namespace fen::test {
 
 namespace {
 
-GameObject& prop(Scene& scene, const std::string& mesh, glm::vec3 at, float scale = 1.0f, Material* material = nullptr) {
+GameObject& prop(Scene& scene, const std::string& mesh, glm::vec3 at, float scale = 1.0f,
+                 Material* material = nullptr) {
     GameObject& o = scene.createRoot(mesh);
     o.transform().setLocalPosition(at);
     o.transform().setLocalScale(glm::vec3(scale));
@@ -54,12 +55,14 @@ void TestWorld::build(Scene& scene, int trees, int animals, bool rain) {
     prop(scene, "terrain", {0, 0, 0}, 1.0f, grass.get()).transform().setLocalScale({200.0f, 1.0f, 200.0f});
     for (int i = 0; i < trees; ++i) {
         float a = static_cast<float>(i) * 2.399f, d = 8.0f + static_cast<float>(i % 40) * 2.2f;
-        prop(scene, i % 3 == 0 ? "broadleaf" : "tree", {std::sin(a) * d, 0, std::cos(a) * d + 10.0f}, 0.8f + 0.1f * static_cast<float>(i % 5));
+        prop(scene, i % 3 == 0 ? "broadleaf" : "tree", {std::sin(a) * d, 0, std::cos(a) * d + 10.0f},
+             0.8f + 0.1f * static_cast<float>(i % 5));
         if (i % 4 == 0) prop(scene, "rock", {std::sin(a + 1) * d, 0, std::cos(a + 1) * d + 10.0f}, 1.2f);
     }
     const char* kinds[] = {"deer", "rabbit", "fox", "bear", "moose", "pig", "sheep", "ibex"};
     for (int i = 0; i < animals; ++i) {
-        GameObject& a = prop(scene, kinds[i % 8], {-6.0f + static_cast<float>(i % 8) * 1.8f, 0, 6.0f + static_cast<float>(i / 8) * 3.0f});
+        GameObject& a = prop(scene, kinds[i % 8],
+                             {-6.0f + static_cast<float>(i % 8) * 1.8f, 0, 6.0f + static_cast<float>(i / 8) * 3.0f});
         a.transform().setEulerAngles({0, 200.0f + static_cast<float>(i) * 20.0f, 0});
         auto& animator = a.addComponent<Animator>();
         animator.parameters = {"Moving", "Attack", "Dead"};

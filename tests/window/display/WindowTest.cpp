@@ -11,14 +11,14 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Material.h"
+#include "platform/engine/Runtime.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/input/Input.h"
 #include "platform/input/OnScreenJoystick.h"
+#include "platform/render/ImageFile.h"
 #include "platform/render/WindowPresenter.h"
 #include "platform/runtime/Log.h"
-#include "platform/engine/Runtime.h"
 #include "platform/runtime/Time.h"
-#include "platform/render/ImageFile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -43,7 +43,8 @@ double difference(const RgbaImage& a, const RgbaImage& b) {
     if (a.rgba.size() != b.rgba.size()) return 1.0;
     std::size_t differing = 0;
     for (std::size_t i = 0; i < a.rgba.size(); i += 4)
-        if (std::abs(int(a.rgba[i]) - int(b.rgba[i])) + std::abs(int(a.rgba[i + 1]) - int(b.rgba[i + 1])) > 24) ++differing;
+        if (std::abs(int(a.rgba[i]) - int(b.rgba[i])) + std::abs(int(a.rgba[i + 1]) - int(b.rgba[i + 1])) > 24)
+            ++differing;
     return static_cast<double>(differing) / static_cast<double>(a.rgba.size() / 4);
 }
 
@@ -105,7 +106,8 @@ protected:
         EXPECT_EQ(presenter->saveScreenshot(file), "");
         // FENHOLLOW_SHOTS=DIR keeps a copy, to look at what the test saw.
         if (const char* keep = std::getenv("FENHOLLOW_SHOTS"))
-            std::filesystem::copy_file(file, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(file, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
         auto image = ImageFile::read(file);
         EXPECT_TRUE(image.has_value());
         return image.value_or(RgbaImage{});
@@ -169,7 +171,9 @@ TEST_F(WindowTest, ALockOverADisabledButtonHidesTheButtonsLabel) {
     for (int y = 50; y < 72; ++y)
         for (int x = 1165; x < 1230; ++x)
             for (int c = 0; c < 3; ++c)
-                brightest = std::max(brightest, int(image.rgba[(std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4 + std::size_t(c)]));
+                brightest = std::max(
+                    brightest,
+                    int(image.rgba[(std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4 + std::size_t(c)]));
     EXPECT_LT(brightest, 60);
 }
 

@@ -28,7 +28,8 @@ struct Play {
 class GroundToTheHorizonTest : public ::testing::TestWithParam<Play> {};
 
 // Pixels whose view ray points more than a degree below the horizon and meet nothing.
-std::vector<glm::ivec2> backgroundBelowTheHorizon(const std::vector<float>& depth, glm::ivec2 size, const ViewCamera& view) {
+std::vector<glm::ivec2> backgroundBelowTheHorizon(const std::vector<float>& depth, glm::ivec2 size,
+                                                  const ViewCamera& view) {
     glm::mat4 toWorld = glm::inverse(view.projection * view.view);
     std::vector<glm::ivec2> found;
     for (int y = 0; y < size.y; ++y) {
@@ -68,16 +69,17 @@ TEST_P(GroundToTheHorizonTest, NoBackgroundBelowTheHorizon) {
     if (depth.empty()) GTEST_SKIP() << "this GL cannot read depth back";
     auto background = backgroundBelowTheHorizon(depth, size, presenter.worldView());
     std::ostringstream where;
-    for (std::size_t i = 0; i < background.size() && i < 5; ++i) where << " (" << background[i].x << ", " << background[i].y << ")";
-    EXPECT_TRUE(background.empty()) << background.size() << " pixels of background below the horizon, as at" << where.str();
+    for (std::size_t i = 0; i < background.size() && i < 5; ++i)
+        where << " (" << background[i].x << ", " << background[i].y << ")";
+    EXPECT_TRUE(background.empty()) << background.size() << " pixels of background below the horizon, as at"
+                                    << where.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GroundToTheHorizonTest,
-                         ::testing::Values(Play{9, 2, 1}, Play{16, 3, 3}, Play{21, 1, 2}),
-                         [](const auto& info) {
+                         ::testing::Values(Play{9, 2, 1}, Play{16, 3, 3}, Play{21, 1, 2}), [](const auto& info) {
                              const Play& p = info.param;
-                             return "Level" + std::to_string(p.level) + "Environment" + std::to_string(p.environment) + "Quality" +
-                                    std::to_string(p.quality);
+                             return "Level" + std::to_string(p.level) + "Environment" + std::to_string(p.environment) +
+                                    "Quality" + std::to_string(p.quality);
                          });
 
 }  // namespace

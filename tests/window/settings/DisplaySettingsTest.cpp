@@ -19,9 +19,9 @@
 #include "game/state/PlayerSettings.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/WindowPresenter.h"
-#include "platform/core/Scene.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/UiHitMap.h"
 

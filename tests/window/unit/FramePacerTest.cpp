@@ -40,7 +40,8 @@ TEST(FramePacerTest, ALateFrameRestartsTheCount) {
     Clock::time_point late = due + milliseconds(50);
     Clock::time_point next = pacer.nextFrame(due, late, {true, false});
     EXPECT_EQ(next, late);
-    EXPECT_NEAR(std::chrono::duration<double>(pacer.nextFrame(next, next, {true, false}) - next).count(), 1.0 / 60.0, 1e-6);
+    EXPECT_NEAR(std::chrono::duration<double>(pacer.nextFrame(next, next, {true, false}) - next).count(), 1.0 / 60.0,
+                1e-6);
 }
 
 }  // namespace

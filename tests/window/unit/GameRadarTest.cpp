@@ -8,9 +8,9 @@
 #include "game/creatures/EnemyScript.h"
 #include "game/gameplay/GameplayHandlerScript.h"
 #include "game/minimap/MinimapMarker.h"
-#include "platform/prefs/PrefsStore.h"
-#include "platform/engine/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Runtime.h"
+#include "platform/prefs/PrefsStore.h"
 
 namespace fen::test {
 namespace {

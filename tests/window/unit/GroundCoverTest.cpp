@@ -51,7 +51,8 @@ TEST_F(GroundCoverTest, NothingGrowsOnAWaterSurface) {
     ASSERT_GT(pieces.size(), 50u);
     for (const glm::mat4& m : pieces) {
         glm::vec3 local(glm::inverse(pond) * m[3]);
-        EXPECT_FALSE(std::abs(local.x) < 0.5f && std::abs(local.z) < 0.5f) << "a tuft in the pond at " << m[3].x << ", " << m[3].z;
+        EXPECT_FALSE(std::abs(local.x) < 0.5f && std::abs(local.z) < 0.5f)
+            << "a tuft in the pond at " << m[3].x << ", " << m[3].z;
     }
 }
 

@@ -16,7 +16,9 @@ std::filesystem::path scratch(const std::string& name) {
     return std::filesystem::temp_directory_path() / ("fenhollow-image-" + std::to_string(::getpid()) + "-" + name);
 }
 
-std::filesystem::path icon(const std::string& name) { return std::filesystem::path(FENHOLLOW_ASSETS_DIR) / "ui" / (name + ".svg"); }
+std::filesystem::path icon(const std::string& name) {
+    return std::filesystem::path(FENHOLLOW_ASSETS_DIR) / "ui" / (name + ".svg");
+}
 
 std::size_t opaquePixels(const RgbaImage& image) {
     std::size_t count = 0;
@@ -83,7 +85,8 @@ TEST(ImageFileTest, APictureKeepsItsProportionsInAWiderBox) {
     EXPECT_EQ(alphaAt(4, 32), 0);
     EXPECT_EQ(alphaAt(123, 32), 0);
     EXPECT_GT(alphaAt(64, 32), 200);
-    EXPECT_NEAR(static_cast<double>(opaquePixels(*wide)), static_cast<double>(opaquePixels(*square)), 64.0 * 64.0 * 0.03);
+    EXPECT_NEAR(static_cast<double>(opaquePixels(*wide)), static_cast<double>(opaquePixels(*square)),
+                64.0 * 64.0 * 0.03);
 }
 
 TEST(ImageFileTest, WhatIsNoSvgGivesNothing) {

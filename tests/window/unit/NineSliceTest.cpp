@@ -12,9 +12,11 @@ TEST(NineSliceTest, CornersKeepTheirSizeWhileEdgesAndMiddleStretch) {
         UiRect rect;
         float border;
     };
-    for (const Case& c : {Case{{{10, 20}, {310, 100}}, 16}, Case{{{0, 0}, {1280, 720}}, 24}, Case{{{5, 5}, {45, 45}}, 20}}) {
+    for (const Case& c :
+         {Case{{{10, 20}, {310, 100}}, 16}, Case{{{0, 0}, {1280, 720}}, 24}, Case{{{5, 5}, {45, 45}}, 20}}) {
         auto parts = NineSlice::layout(c.rect, c.border, 0.3f);
-        for (std::size_t corner : {0u, 2u, 6u, 8u}) EXPECT_EQ(parts[corner].screen.size(), glm::vec2(c.border)) << corner;
+        for (std::size_t corner : {0u, 2u, 6u, 8u})
+            EXPECT_EQ(parts[corner].screen.size(), glm::vec2(c.border)) << corner;
         EXPECT_EQ(parts[0].screen.min, c.rect.min);
         EXPECT_EQ(parts[8].screen.max, c.rect.max);
         EXPECT_EQ(parts[1].screen.size().x, c.rect.size().x - 2 * c.border);

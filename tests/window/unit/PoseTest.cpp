@@ -12,7 +12,8 @@ TEST(PoseTest, SpinningAndWavingPartsTurnAboutTheirPivotOverTimeAndFixedOnesStay
     const glm::vec3 pivot(0.0f, 0.6f, 0.0f), rim(0.3f, 0.6f, 0.0f);
     for (PartRole role : {PartRole::Spin, PartRole::Cloth}) {
         EXPECT_LT(glm::length(moved(Pose::part(role, pivot, 0.4f), pivot) - pivot), 1e-5f);
-        EXPECT_GT(glm::length(moved(Pose::part(role, pivot, 0.4f), rim) - moved(Pose::part(role, pivot, 0.1f), rim)), 0.01f);
+        EXPECT_GT(glm::length(moved(Pose::part(role, pivot, 0.4f), rim) - moved(Pose::part(role, pivot, 0.1f), rim)),
+                  0.01f);
     }
     EXPECT_EQ(Pose::part(PartRole::Fixed, pivot, 0.4f), glm::mat4(1.0f));
 }

@@ -8,8 +8,8 @@
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/core/AssetTable.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/ScreenInput.h"
 #include "platform/engine/Runtime.h"
+#include "platform/render/ScreenInput.h"
 #include "platform/ui/Button.h"
 
 namespace fen::test {
@@ -56,8 +56,8 @@ protected:
         EXPECT_TRUE(mixer.isOpen());
         AudioSource::setBackend(&mixer);
         ScreenInput input;
-        input.handle(mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(down.x), static_cast<int>(down.y)), regions, glm::vec2(1.0f),
-                     glm::vec2(1280, 720));
+        input.handle(mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(down.x), static_cast<int>(down.y)), regions,
+                     glm::vec2(1.0f), glm::vec2(1280, 720));
         input.handle(mouse(SDL_MOUSEBUTTONUP, static_cast<int>(up.x), static_cast<int>(up.y)), regions, glm::vec2(1.0f),
                      glm::vec2(1280, 720));
         int voices = mixer.voiceCount();
@@ -79,7 +79,8 @@ TEST_F(ScreenInputTest, ATappedButtonPlaysItsClickCueUnlessItHasNoneOrDidNotClic
                           Case{"NoSuchCue", true, {150, 120}, 0}}) {
         button->clickCue = c.cue;
         button->interactable = c.interactable;
-        EXPECT_EQ(tap({150, 120}, c.up), c.voices) << c.cue << " interactable " << c.interactable << " up at " << c.up.x;
+        EXPECT_EQ(tap({150, 120}, c.up), c.voices)
+            << c.cue << " interactable " << c.interactable << " up at " << c.up.x;
     }
 }
 

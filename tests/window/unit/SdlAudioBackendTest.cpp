@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/AssetTable.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
+#include "platform/core/AssetTable.h"
 
 namespace fen::test {
 
@@ -43,8 +43,12 @@ TEST_F(SdlAudioBackendTest, MusicAndEffectsFollowTheirOwnVolumes) {
     EXPECT_EQ(mixer.mixerVolumeOf(music), MIX_MAX_VOLUME / 2);
     EXPECT_EQ(mixer.mixerVolumeOf(effect), MIX_MAX_VOLUME);
 
-    struct Case { float music, effects; int heardMusic, heardEffect; };
-    for (const Case& c : {Case{0.5f, 1.0f, 32, 128}, Case{1.0f, 0.25f, 64, 32}, Case{0.0f, 0.0f, 0, 0}, Case{2.0f, -1.0f, 64, 0}}) {
+    struct Case {
+        float music, effects;
+        int heardMusic, heardEffect;
+    };
+    for (const Case& c :
+         {Case{0.5f, 1.0f, 32, 128}, Case{1.0f, 0.25f, 64, 32}, Case{0.0f, 0.0f, 0, 0}, Case{2.0f, -1.0f, 64, 0}}) {
         mixer.setMusicVolume(c.music);
         mixer.setEffectsVolume(c.effects);
         EXPECT_EQ(mixer.mixerVolumeOf(music), c.heardMusic) << c.music;

@@ -52,8 +52,8 @@ TEST(TextLayoutTest, AlignmentPlacesTheBlock) {
     };
     // "ab" is 20 wide and 20 high in a 100 × 60 box.
     const Case cases[] = {
-        {TextAnchor::UpperLeft, {0, 0}},     {TextAnchor::UpperCenter, {40, 0}},  {TextAnchor::UpperRight, {80, 0}},
-        {TextAnchor::MiddleLeft, {0, 20}},   {TextAnchor::MiddleCenter, {40, 20}}, {TextAnchor::LowerRight, {80, 40}},
+        {TextAnchor::UpperLeft, {0, 0}},   {TextAnchor::UpperCenter, {40, 0}},   {TextAnchor::UpperRight, {80, 0}},
+        {TextAnchor::MiddleLeft, {0, 20}}, {TextAnchor::MiddleCenter, {40, 20}}, {TextAnchor::LowerRight, {80, 40}},
     };
     for (const auto& c : cases) {
         TextBlock b = TextLayout::layout("ab", 20, {100, 60}, c.anchor, {}, m);

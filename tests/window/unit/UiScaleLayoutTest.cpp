@@ -12,10 +12,10 @@
 #include "game/gameplay/GameplayHandlerScript.h"
 #include "game/minimap/MinimapController.h"
 #include "platform/core/GameObject.h"
-#include "platform/prefs/PrefsStore.h"
+#include "platform/core/Scene.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Runtime.h"
-#include "platform/core/Scene.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiHitMap.h"
 

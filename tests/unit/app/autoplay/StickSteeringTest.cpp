@@ -21,7 +21,7 @@ struct SteeringCase {
 
 TEST(StickSteeringTest, TheStickSendsTheAnimalAlongTheWantedDirectionWhateverTheCamera) {
     const std::vector<SteeringCase> cases{
-        {{0, 0, 0}, {0, 0, 1}},   {{0, 0, 0}, {1, 0, 1}},    {{20, 90, 0}, {0, 0, 1}},
+        {{0, 0, 0}, {0, 0, 1}},     {{0, 0, 0}, {1, 0, 1}},     {{20, 90, 0}, {0, 0, 1}},
         {{35, 200, 0}, {-3, 0, 1}}, {{10, -45, 0}, {0, 5, -2}},
     };
     for (const SteeringCase& c : cases) {
@@ -40,7 +40,8 @@ TEST(StickSteeringTest, StrengthSetsTheStickLengthAndNoDirectionCentresIt) {
     GameObject camera("Camera");
     EXPECT_NEAR(glm::length(StickSteering::stickFor({2, 0, 0}, &camera.transform(), 0.3f)), 0.3f, 1e-5f);
     EXPECT_EQ(StickSteering::stickFor({0, 4, 0}, &camera.transform(), 1.0f), glm::vec2(0.0f));
-    EXPECT_EQ(StickSteering::stickFor({1, 0, 0}, nullptr, 1.0f), glm::vec2(1.0f, 0.0f)) << "world axes without a camera";
+    EXPECT_EQ(StickSteering::stickFor({1, 0, 0}, nullptr, 1.0f), glm::vec2(1.0f, 0.0f))
+        << "world axes without a camera";
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ namespace {
 
 // docs/console.md, from the unit tests' data folder (tests/unit/data).
 std::string guide() {
-    std::filesystem::path file = std::filesystem::path(FENHOLLOW_TEST_DATA).parent_path().parent_path().parent_path() /
-                                 "docs" / "console.md";
+    std::filesystem::path file =
+        std::filesystem::path(FENHOLLOW_TEST_DATA).parent_path().parent_path().parent_path() / "docs" / "console.md";
     std::ifstream source(file);
     EXPECT_TRUE(source) << "cannot open " << file;
     std::stringstream text;
@@ -64,7 +64,8 @@ TEST(ConsoleGuideTest, TheGuidesScriptExamplesParse) {
         std::istringstream source(example);
         Script script = Script::parse(source);
         EXPECT_FALSE(script.broken) << "line " << script.broken->number << " of an example: " << script.broken->text
-                                    << ": " << script.broken->message << "\n" << example;
+                                    << ": " << script.broken->message << "\n"
+                                    << example;
     }
 }
 

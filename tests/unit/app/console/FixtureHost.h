@@ -17,8 +17,8 @@
 #include <sstream>
 
 #include "app/console/ScriptHost.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/engine/Runtime.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/services/AdService.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/StoreLinks.h"

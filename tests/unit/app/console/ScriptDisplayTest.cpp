@@ -69,9 +69,11 @@ TEST(ScriptDisplayTest, AScreenshotThatCannotBeSavedStopsTheScriptWithItsReason)
     std::ofstream(shots.path() / "taken") << "a file, not a folder";
     const std::string underAFile = (shots.path() / "taken" / "a.png").string();
     const std::pair<std::string, std::string> cases[] = {
-        {"screenshot menu.png", "case1.scn:2: screenshot menu.png: the screenshot could not be saved: the disk is full"},
-        {"screenshot \"" + underAFile + "\"",
-         "case1.scn:2: screenshot \"" + underAFile + "\": cannot make the folder " + (shots.path() / "taken").string() + ": "},
+        {"screenshot menu.png",
+         "case1.scn:2: screenshot menu.png: the screenshot could not be saved: the disk is full"},
+        {"screenshot \"" + underAFile + "\"", "case1.scn:2: screenshot \"" + underAFile +
+                                                  "\": cannot make the folder " + (shots.path() / "taken").string() +
+                                                  ": "},
     };
     for (const auto& [line, message] : cases) {
         CountingDisplay display;

@@ -78,7 +78,8 @@ TEST(ScriptTest, ErrorsNameTheFileLineAndWrongPart) {
         {"load 1\nhide @Stick\njoystick drag 1 0", "case1.scn:3: joystick drag 1 0: no on-screen joystick is active"},
         {"touch @A @B", "case1.scn:1: touch @A @B: no scene is loaded"},
         {"autoplay 300", "case1.scn:1: autoplay 300: no scene is loaded"},
-        {"screenshot shots/menu.png", "case1.scn:1: screenshot shots/menu.png: screenshot needs --window (a headless run draws nothing)"},
+        {"screenshot shots/menu.png",
+         "case1.scn:1: screenshot shots/menu.png: screenshot needs --window (a headless run draws nothing)"},
     };
     for (const auto& [script, message] : cases) {
         ScriptRun run = runScript(std::string(script) + "\nexpect 1 == 1\n");
@@ -104,11 +105,15 @@ TEST(ScriptTest, HostileLinesAreErrorsOrValuesNeverACrash) {
     };
     const std::string tooDeep = "nested more than 64 levels deep";
     const Case cases[] = {
-        {"ten thousand parentheses", "expect " + repeated("(", 10000) + "1" + repeated(")", 10000) + " == 1", 2, tooDeep},
-        {"ten thousand str(", "expect " + repeated("str(", 10000) + "1" + repeated(")", 10000) + " == \"1\"", 2, tooDeep},
+        {"ten thousand parentheses", "expect " + repeated("(", 10000) + "1" + repeated(")", 10000) + " == 1", 2,
+         tooDeep},
+        {"ten thousand str(", "expect " + repeated("str(", 10000) + "1" + repeated(")", 10000) + " == \"1\"", 2,
+         tooDeep},
         {"unclosed parentheses", "let x = " + repeated("(", 100000), 2, tooDeep},
-        {"nested indexes", "load 1\nexpect ConsoleProbe.numbers" + repeated("[ConsoleProbe.numbers", 1000) + "[0" +
-                               repeated("]", 1001) + " == 1", 2, "case1.scn:2: "},
+        {"nested indexes",
+         "load 1\nexpect ConsoleProbe.numbers" + repeated("[ConsoleProbe.numbers", 1000) + "[0" + repeated("]", 1001) +
+             " == 1",
+         2, "case1.scn:2: "},
         {"nested tags", "expect " + repeated("tag(", 5000) + "\"x\"" + repeated(")", 5000) + " == null", 2, tooDeep},
         {"sixty levels are fine", "expect " + repeated("(", 60) + "1" + repeated(")", 60) + " == 1", 0, "1 passed"},
         {"a hundred thousand signs", "expect " + repeated("- ", 100000) + "7 == 7", 0, "1 passed"},
@@ -116,7 +121,8 @@ TEST(ScriptTest, HostileLinesAreErrorsOrValuesNeverACrash) {
         {"a hundred thousand sums", "expect 1" + repeated(" + 1", 100000) + " == 100001", 0, "1 passed"},
         {"a hundred thousand products", "expect 2" + repeated(" * 1", 100000) + " == 2", 0, "1 passed"},
         {"a long mixed chain", "expect 0" + repeated(" + 3 * 2 - 1", 50000) + " == 250000", 0, "1 passed"},
-        {"frames without end", "frames 9223372036854775807", 2, "frames 9223372036854775807: frames would run more than 10^12 frames"},
+        {"frames without end", "frames 9223372036854775807", 2,
+         "frames 9223372036854775807: frames would run more than 10^12 frames"},
         {"wait without end", "wait 1e300", 2, "wait would run more than 10^12 frames"},
     };
     for (const Case& c : cases) {

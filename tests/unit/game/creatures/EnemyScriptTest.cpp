@@ -97,7 +97,8 @@ TEST_F(EnemyScriptTest, AnAnimalMissingAPartLogsOneLineAndStaysIdle) {
     const Case cases[] = {
         {"no patrol points", {AnimalType::Deer, false, {3, 0, 0}, false}, "no patrol points"},
         {"no health bar", {AnimalType::Deer, true, {}, false}, "no health bar"},
-        {"a species outside the table", {static_cast<AnimalType>(9), true, {3, 0, 0}, false},
+        {"a species outside the table",
+         {static_cast<AnimalType>(9), true, {3, 0, 0}, false},
          "a species value outside the table (9)"},
     };
     for (const Case& c : cases) {

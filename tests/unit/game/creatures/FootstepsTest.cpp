@@ -39,7 +39,11 @@ protected:
 };
 
 TEST_F(FootstepsTest, StepsSoundOnTheLandsGroundAtAPaceThatFollowsTheSpeed) {
-    struct Case { int env; float pace; int fewest, most; };
+    struct Case {
+        int env;
+        float pace;
+        int fewest, most;
+    };
     for (const Case& c : {Case{1, 2.0f, 9, 12}, Case{2, 2.0f, 9, 12}, Case{3, 8.0f, 6, 9}, Case{1, 0.0f, 0, 0}}) {
         Prefs::setInt(keys::ENV, c.env);
         build();

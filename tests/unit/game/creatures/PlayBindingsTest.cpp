@@ -37,9 +37,9 @@ TEST_F(PlayBindingsTest, RebindingStoresTheChoiceAndSwapsAClash) {
         const char* displaced;
         const char* displacedGets;
     };
-    for (const Case& c : {Case{Device::Keyboard, "Jump", "Space", nullptr, nullptr},
-                          Case{Device::Keyboard, "Attack", "R", "Run", "F"},
-                          Case{Device::Pad, "Skill1", "south", "Jump", "leftshoulder"}}) {
+    for (const Case& c :
+         {Case{Device::Keyboard, "Jump", "Space", nullptr, nullptr}, Case{Device::Keyboard, "Attack", "R", "Run", "F"},
+          Case{Device::Pad, "Skill1", "south", "Jump", "leftshoulder"}}) {
         ASSERT_TRUE(PlayBindings::rebind(c.device, c.action, c.name)) << c.action;
         EXPECT_EQ(PlayBindings::boundTo(c.device, c.action), c.name);
         if (c.displaced) {

@@ -40,26 +40,28 @@ protected:
     }
 
     void loadBoard(std::function<void(Scene&)> more = {}, int sceneIndex = 1) {
-        loadBuilt([this, more](Scene& s) {
-            if (more) more(s);
-            GameObject& holder = s.createRoot("QuestBoard");
-            timer = &holder.createChild("Timer").addComponent<Text>();
-            timer->text = "--";
-            board = &holder.addComponent<DailyQuestScript>();
-            board->chestTimer = timer;
-            for (int day = 1; day <= 4; ++day) {
-                GameObject& panel = holder.createChild("Day " + std::to_string(day));
-                for (int task = 1; task <= 5; ++task) {
-                    GameObject& row = panel.createChild("Task " + std::to_string(task));
-                    row.createChild("Description");
-                    row.createChild("Pending");
-                    row.createChild("Progress").addComponent<Text>();
-                    row.createChild("Done").setActive(false);
-                    row.createChild("Collect").setActive(false);
+        loadBuilt(
+            [this, more](Scene& s) {
+                if (more) more(s);
+                GameObject& holder = s.createRoot("QuestBoard");
+                timer = &holder.createChild("Timer").addComponent<Text>();
+                timer->text = "--";
+                board = &holder.addComponent<DailyQuestScript>();
+                board->chestTimer = timer;
+                for (int day = 1; day <= 4; ++day) {
+                    GameObject& panel = holder.createChild("Day " + std::to_string(day));
+                    for (int task = 1; task <= 5; ++task) {
+                        GameObject& row = panel.createChild("Task " + std::to_string(task));
+                        row.createChild("Description");
+                        row.createChild("Pending");
+                        row.createChild("Progress").addComponent<Text>();
+                        row.createChild("Done").setActive(false);
+                        row.createChild("Collect").setActive(false);
+                    }
+                    board->TotalDays.emplace_back(&panel);
                 }
-                board->TotalDays.emplace_back(&panel);
-            }
-        }, sceneIndex);
+            },
+            sceneIndex);
     }
     GameObject* part(int task, std::size_t index) const { return board->CurrentDay->child(task - 1)->child(index); }
     bool pending(int task) const { return part(task, 1)->activeSelf(); }
@@ -141,8 +143,9 @@ TEST_F(DailyQuestScriptTest, ABadStampCountsAsNeverAndIsReplaced) {
 // damaged store) shows as two billion either way rather than wrapping round.
 TEST_F(DailyQuestScriptTest, AStoredDistanceShowsAsWholePointsHeldWithinTwoBillion) {
     const std::pair<float, const char*> cases[] = {
-        {12.9f, "12"},          {-0.5f, "0"},           {2.0e9f, "2000000000"},
-        {3.0e9f, "2000000000"}, {3.0e38f, "2000000000"}, {-3.0e38f, "-2000000000"},
+        {12.9f, "12"},           {-0.5f, "0"},
+        {2.0e9f, "2000000000"},  {3.0e9f, "2000000000"},
+        {3.0e38f, "2000000000"}, {-3.0e38f, "-2000000000"},
     };
     for (const auto& [stored, shown] : cases) {
         SCOPED_TRACE(stored);

@@ -90,7 +90,7 @@ TEST_F(CameraMoveTest, LookingFromAnotherViewTakesItsPlaceAndDirection) {
     };
     const Case cases[] = {
         {{0.0f, 0.0f, 0.0f}, 0.0f, 0.0f},
-        {{20.0f, 90.0f, 0.0f}, 90.0f, -20.0f},   // looking down, to the right
+        {{20.0f, 90.0f, 0.0f}, 90.0f, -20.0f},       // looking down, to the right
         {{-35.0f, -135.0f, 10.0f}, -135.0f, 35.0f},  // looking up, rolled
     };
     for (const Case& c : cases) {

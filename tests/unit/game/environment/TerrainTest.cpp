@@ -38,10 +38,8 @@ TEST_P(TerrainShapeTest, TheGroundHereIsAsHigh) {
 INSTANTIATE_TEST_SUITE_P(
     Terrain, TerrainShapeTest,
     ::testing::Values(HeightCase{"the plain of the play area", -20, 30, 0, 0},
-                      HeightCase{"the corner of the play area", 50, 50, 0, 0},
-                      HeightCase{"a hill's top", 10, 0, 2, 2},
-                      HeightCase{"its foot", 14, 0, 0, 0},
-                      HeightCase{"a small hill on its flank", 13, 0, 3, 3.4f},
+                      HeightCase{"the corner of the play area", 50, 50, 0, 0}, HeightCase{"a hill's top", 10, 0, 2, 2},
+                      HeightCase{"its foot", 14, 0, 0, 0}, HeightCase{"a small hill on its flank", 13, 0, 3, 3.4f},
                       HeightCase{"a hill out in the country (with the country's swell)", 0, 120, 20 - 7, 20 + 7},
                       HeightCase{"the bed of a lake", -150, 0, -10, 0.5f - 0.8f},
                       HeightCase{"the mountains closing the horizon", 0, 650, 90 * 0.25f, 1000}),
@@ -55,7 +53,8 @@ TEST(TerrainShapeRules, TheGroundRisesSmoothlyOutOfThePlain) {
         EXPECT_LE(std::abs(h - previous), 0.25f) << "no cliff at x = " << x;
         previous = h;
     }
-    EXPECT_EQ(s.heightAt(400.0f, -300.0f), valley().heightAt(400.0f, -300.0f)) << "the same description, the same ground";
+    EXPECT_EQ(s.heightAt(400.0f, -300.0f), valley().heightAt(400.0f, -300.0f))
+        << "the same description, the same ground";
 }
 
 class TerrainTest : public EventsFixture {

@@ -107,7 +107,6 @@ protected:
     void enter(GameObject& other) { enter(*events, other); }
     void leave(GameObject& other) { events->onTriggerExit(*other.getComponent<Collider>()); }
 
-
     GameObject& level() { return *game->activeLevel; }
     bool shown(const Ref<GameObject>& object) const { return object && object->activeSelf(); }
 };

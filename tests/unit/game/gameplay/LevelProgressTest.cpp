@@ -31,22 +31,20 @@ TEST_P(LevelProgressTest, MovesTheStoredProgressOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Completions, LevelProgressTest,
-    ::testing::Values(
-        // The first completion of a new player.
-        Case{1, 1, 2, 2, true, Notice::ShowCount, 19},
-        Case{5, 5, 6, 6, true, Notice::ShowCount, 15},
-        // A replayed earlier level still unlocks one more.
-        Case{1, 10, 2, 11, true, Notice::ShowCount, 10},
-        Case{20, 20, 21, 21, true, Notice::ShowCount, 0},
-        // Everything unlocked: the notice goes, the count stays.
-        Case{12, 21, 13, 21, true, Notice::Hide, 0},
-        Case{21, 21, 22, 21, true, Notice::Hide, 0},
-        // Above the free mode nothing moves.
-        Case{22, 21, 22, 21, false, Notice::Keep, 0},
-        // A count below zero counts up from zero.
-        Case{3, -2147483647 - 1, 4, 1, true, Notice::ShowCount, 20}));
+INSTANTIATE_TEST_SUITE_P(Completions, LevelProgressTest,
+                         ::testing::Values(
+                             // The first completion of a new player.
+                             Case{1, 1, 2, 2, true, Notice::ShowCount, 19},
+                             Case{5, 5, 6, 6, true, Notice::ShowCount, 15},
+                             // A replayed earlier level still unlocks one more.
+                             Case{1, 10, 2, 11, true, Notice::ShowCount, 10},
+                             Case{20, 20, 21, 21, true, Notice::ShowCount, 0},
+                             // Everything unlocked: the notice goes, the count stays.
+                             Case{12, 21, 13, 21, true, Notice::Hide, 0}, Case{21, 21, 22, 21, true, Notice::Hide, 0},
+                             // Above the free mode nothing moves.
+                             Case{22, 21, 22, 21, false, Notice::Keep, 0},
+                             // A count below zero counts up from zero.
+                             Case{3, -2147483647 - 1, 4, 1, true, Notice::ShowCount, 20}));
 
 }  // namespace
 }  // namespace fen::test

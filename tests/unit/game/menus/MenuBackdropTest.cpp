@@ -15,7 +15,8 @@ namespace {
 class MenuBackdropTest : public StoreFixture {
 protected:
     MenuBackdrop* backdrop = nullptr;
-    GameObject *camera = nullptr, *stage = nullptr, *wolf = nullptr, *family = nullptr, *panel = nullptr, *intro = nullptr;
+    GameObject *camera = nullptr, *stage = nullptr, *wolf = nullptr, *family = nullptr, *panel = nullptr,
+               *intro = nullptr;
     std::vector<GameObject*> lands;
 
     void build(bool introShown) {
@@ -53,17 +54,23 @@ protected:
     glm::vec3 cameraAt() const { return camera->transform().position(); }
     // How far the drift may carry the camera from the menu shot.
     float driftReach() const {
-        return glm::length(glm::vec2(backdrop->menuOffset.x, backdrop->menuOffset.z)) * glm::radians(backdrop->driftDegrees) + 0.2f;
+        return glm::length(glm::vec2(backdrop->menuOffset.x, backdrop->menuOffset.z)) *
+                   glm::radians(backdrop->driftDegrees) +
+               0.2f;
     }
     float wolfYaw() const { return glm::degrees(glm::angle(wolf->transform().localRotation())); }
 };
 
 TEST_F(MenuBackdropTest, TheChosenLandIsShownAndFollowsTheChoice) {
-    struct Case { int env; int shown; };
+    struct Case {
+        int env;
+        int shown;
+    };
     for (const Case& c : {Case{1, 0}, Case{3, 2}, Case{2, 1}, Case{0, 0}, Case{7, 2}}) {
         Prefs::setInt(keys::ENV, c.env);
         build(false);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(lands[static_cast<std::size_t>(i)]->activeSelf(), i == c.shown) << "ENV " << c.env;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(lands[static_cast<std::size_t>(i)]->activeSelf(), i == c.shown) << "ENV " << c.env;
     }
     Prefs::setInt(keys::ENV, 1);
     build(false);

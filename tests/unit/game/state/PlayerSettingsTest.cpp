@@ -34,7 +34,8 @@ TEST_F(PlayerSettingsTest, StepsStopAtTheEndsAndSwitchesAndTheFrameCapGoRound) {
                           Case{keys::FullScreen, true, 1, "On"}, Case{keys::FullScreen, true, 1, "Off"},
                           Case{keys::FrameCap, true, 1, "30"}, Case{keys::FrameCap, false, 1, "None"},
                           Case{keys::FrameCap, false, 1, "120"}, Case{keys::UiScale, true, 3, "115 %"},
-                          Case{keys::UiScale, true, 20, "150 %"}, Case{keys::UiScale, false, 20, "80 %"}, Case{keys::LookSensitivity, true, 2, "150 %"}}) {
+                          Case{keys::UiScale, true, 20, "150 %"}, Case{keys::UiScale, false, 20, "80 %"},
+                          Case{keys::LookSensitivity, true, 2, "150 %"}}) {
         for (int i = 0; i < c.times; ++i) c.up ? PlayerSettings::raise(c.key) : PlayerSettings::lower(c.key);
         EXPECT_EQ(PlayerSettings::shown(c.key), c.shown) << c.key;
     }

@@ -8,8 +8,7 @@
 namespace fen {
 namespace {
 
-TEST(ProgressKeys, NumberedKeysUsePlainDecimal)
-{
+TEST(ProgressKeys, NumberedKeysUsePlainDecimal) {
     struct Case {
         std::string built;
         const char* expected;

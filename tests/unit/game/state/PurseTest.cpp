@@ -43,9 +43,9 @@ TEST_F(PurseTest, SpendingTakesOnlyWhatThePurseCovers) {
         int expected;
     };
     const Case cases[] = {
-        {100, 40, true, 60},     {100, 100, true, 0},      {100, 101, false, 100},
-        {100, 0, true, 100},     {100, -5, false, 100},    {INT_MIN, 1, false, INT_MIN},
-        {0, INT_MIN, false, 0},  {INT_MAX, INT_MAX, true, 0}, {-50, 10, false, -50},
+        {100, 40, true, 60},    {100, 100, true, 0},         {100, 101, false, 100},
+        {100, 0, true, 100},    {100, -5, false, 100},       {INT_MIN, 1, false, INT_MIN},
+        {0, INT_MIN, false, 0}, {INT_MAX, INT_MAX, true, 0}, {-50, 10, false, -50},
     };
     for (const Case& c : cases) {
         Prefs::setInt("Diamond", c.stored);

@@ -15,7 +15,9 @@ namespace {
 
 const char* const animals[] = {"wolf", "cub", "rabbit", "fox", "deer", "ibex", "sheep", "bear", "moose", "pig"};
 
-std::filesystem::path modelFile(const std::string& name) { return std::filesystem::path(FENHOLLOW_ASSETS_DIR) / "models" / (name + ".glb"); }
+std::filesystem::path modelFile(const std::string& name) {
+    return std::filesystem::path(FENHOLLOW_ASSETS_DIR) / "models" / (name + ".glb");
+}
 
 SkinnedModel loadAnimal(const std::string& name) {
     std::string error;
@@ -31,7 +33,8 @@ TEST(AnimalModelTest, EveryAnimalHasJointedLegsNeckHeadJawAndTailAndStandsOnTheG
         SkinnedModel m = loadAnimal(name);
         const Skeleton& s = m.skeleton;
         for (const char* leg : {"hindL", "frontL", "hindR", "frontR"})
-            for (const char* part : {".upper", ".lower", ".foot", ".toe"}) EXPECT_GE(s.find(std::string(leg) + part), 0) << name << " " << leg << part;
+            for (const char* part : {".upper", ".lower", ".foot", ".toe"})
+                EXPECT_GE(s.find(std::string(leg) + part), 0) << name << " " << leg << part;
         for (const char* bone : {"root", "body", "chest", "neck", "head", "jaw", "tail.1", "tail.2", "tail.3"})
             EXPECT_GE(s.find(bone), 0) << name << " " << bone;
         float lowest = 1e9f;
@@ -63,9 +66,12 @@ TEST(AnimalModelTest, FacesPointOutwardsAfterTheMirrorIntoTheGamesFrame) {
         SkinnedModel m = loadAnimal(name);
         std::size_t agreeing = 0, triangles = m.indices.size() / 3;
         for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-            const SkinnedVertex &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]], &c = m.vertices[m.indices[i + 2]];
+            const SkinnedVertex &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]],
+                                &c = m.vertices[m.indices[i + 2]];
             // Corners are shared between faces, so their normals lean; together they still point out.
-            if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal + b.normal + c.normal) > 0.0f) ++agreeing;
+            if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal + b.normal + c.normal) >
+                0.0f)
+                ++agreeing;
         }
         EXPECT_EQ(agreeing, triangles) << name;
         // And the animal faces +Z: its head is ahead of its tail.
@@ -111,7 +117,8 @@ TEST(AnimalModelTest, WhatIsSavedLoadsBackTheSame) {
             LocalPose a = wolf.skeleton.restPose(), b = a;
             wolf.clips[c].sample(wolf.clips[c].duration * 0.37f, a);
             copy->clips[c].sample(wolf.clips[c].duration * 0.37f, b);
-            for (std::size_t k = 0; k < a.size(); ++k) EXPECT_GT(std::abs(glm::dot(a[k].rotation, b[k].rotation)), 0.99999f) << wolf.clips[c].name;
+            for (std::size_t k = 0; k < a.size(); ++k)
+                EXPECT_GT(std::abs(glm::dot(a[k].rotation, b[k].rotation)), 0.99999f) << wolf.clips[c].name;
         }
     }
     std::filesystem::remove_all(folder);

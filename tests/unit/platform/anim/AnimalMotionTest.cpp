@@ -36,9 +36,12 @@ TEST(AnimalMotionTest, TheAnimatorsBoolsAndPlaysBecomeWhatTheAnimalShows) {
         std::function<bool(const MotionSignals&)> shows;
     };
     const Case cases[] = {
-        {"Dead", [](const MotionSignals& s) { return s.dead; }},         {"Attack", [](const MotionSignals& s) { return s.attack; }},
-        {"Attack1", [](const MotionSignals& s) { return s.attack; }},    {"Fighting", [](const MotionSignals& s) { return s.fighting; }},
-        {"Jump", [](const MotionSignals& s) { return s.jump; }},         {"Damaged", [](const MotionSignals& s) { return s.damaged; }},
+        {"Dead", [](const MotionSignals& s) { return s.dead; }},
+        {"Attack", [](const MotionSignals& s) { return s.attack; }},
+        {"Attack1", [](const MotionSignals& s) { return s.attack; }},
+        {"Fighting", [](const MotionSignals& s) { return s.fighting; }},
+        {"Jump", [](const MotionSignals& s) { return s.jump; }},
+        {"Damaged", [](const MotionSignals& s) { return s.damaged; }},
     };
     for (const Case& c : cases) {
         Animator animator;
@@ -56,7 +59,8 @@ TEST(AnimalMotionTest, TheAnimatorsBoolsAndPlaysBecomeWhatTheAnimalShows) {
 
 TEST(AnimalMotionTest, SpeedChoosesTheGait) {
     const SkinnedModel& wolf = shippedAnimal("wolf");
-    float walk = wolf.clip("walk")->groundSpeed, trot = wolf.clip("trot")->groundSpeed, gallop = wolf.clip("gallop")->groundSpeed;
+    float walk = wolf.clip("walk")->groundSpeed, trot = wolf.clip("trot")->groundSpeed,
+          gallop = wolf.clip("gallop")->groundSpeed;
     struct Case {
         float speed;
         std::size_t strongest;  // idle, walk, trot, gallop
@@ -77,20 +81,23 @@ TEST(AnimalMotionTest, StandingStillItBreathesAndLooksAboutOnPlantedFeet) {
     int head = bone(wolf, "head"), ribs = bone(wolf, "ribs");
     float leastYaw = 1e9f, mostYaw = -1e9f, leastBreath = 1e9f, mostBreath = -1e9f, toeMoved = 0.0f;
     std::vector<glm::vec3> firstToes;
-    play(motion, 6.0f, [](MotionSignals&, float) {}, [&](float) {
-        std::vector<glm::mat4> m;
-        wolf.skeleton.modelMatrices(motion.pose(), m);
-        glm::vec3 ahead = glm::normalize(glm::vec3(m[static_cast<std::size_t>(head)][2]));
-        float yaw = glm::degrees(std::atan2(ahead.x, ahead.z));
-        leastYaw = std::min(leastYaw, yaw), mostYaw = std::max(mostYaw, yaw);
-        float chest = motion.pose()[static_cast<std::size_t>(ribs)].scale.y;
-        leastBreath = std::min(leastBreath, chest), mostBreath = std::max(mostBreath, chest);
-        auto at = bonePositions(wolf, motion.pose());
-        if (firstToes.empty())
-            for (int leg = 0; leg < 4; ++leg) firstToes.push_back(at[static_cast<std::size_t>(toe(wolf, leg))]);
-        for (int leg = 0; leg < 4; ++leg)
-            toeMoved = std::max(toeMoved, glm::length(at[static_cast<std::size_t>(toe(wolf, leg))] - firstToes[static_cast<std::size_t>(leg)]));
-    });
+    play(
+        motion, 6.0f, [](MotionSignals&, float) {},
+        [&](float) {
+            std::vector<glm::mat4> m;
+            wolf.skeleton.modelMatrices(motion.pose(), m);
+            glm::vec3 ahead = glm::normalize(glm::vec3(m[static_cast<std::size_t>(head)][2]));
+            float yaw = glm::degrees(std::atan2(ahead.x, ahead.z));
+            leastYaw = std::min(leastYaw, yaw), mostYaw = std::max(mostYaw, yaw);
+            float chest = motion.pose()[static_cast<std::size_t>(ribs)].scale.y;
+            leastBreath = std::min(leastBreath, chest), mostBreath = std::max(mostBreath, chest);
+            auto at = bonePositions(wolf, motion.pose());
+            if (firstToes.empty())
+                for (int leg = 0; leg < 4; ++leg) firstToes.push_back(at[static_cast<std::size_t>(toe(wolf, leg))]);
+            for (int leg = 0; leg < 4; ++leg)
+                toeMoved = std::max(toeMoved, glm::length(at[static_cast<std::size_t>(toe(wolf, leg))] -
+                                                          firstToes[static_cast<std::size_t>(leg)]));
+        });
     EXPECT_GT(mostYaw - leastYaw, 25.0f) << "looks left and right";
     EXPECT_GT(mostBreath - leastBreath, 0.02f) << "breathes";
     EXPECT_LT(toeMoved, 0.01f) << "the feet stay put";
@@ -104,12 +111,14 @@ TEST(AnimalMotionTest, DeathIsAHalfSecondCollapseOntoTheSideThatStays) {
         float standing = bonePositions(m, m.skeleton.restPose())[static_cast<std::size_t>(ribs)].y;
         std::vector<std::pair<float, float>> upright;  // time, how upright the body is (1 standing, 0 on its side)
         float lyingHeight = 0.0f;
-        play(motion, 3.0f, [](MotionSignals& s, float t) { s.dead = t >= 1.0f; }, [&](float t) {
-            std::vector<glm::mat4> matrices;
-            m.skeleton.modelMatrices(motion.pose(), matrices);
-            upright.emplace_back(t, glm::normalize(glm::vec3(matrices[static_cast<std::size_t>(root)][1])).y);
-            lyingHeight = matrices[static_cast<std::size_t>(ribs)][3].y;
-        });
+        play(
+            motion, 3.0f, [](MotionSignals& s, float t) { s.dead = t >= 1.0f; },
+            [&](float t) {
+                std::vector<glm::mat4> matrices;
+                m.skeleton.modelMatrices(motion.pose(), matrices);
+                upright.emplace_back(t, glm::normalize(glm::vec3(matrices[static_cast<std::size_t>(root)][1])).y);
+                lyingHeight = matrices[static_cast<std::size_t>(ribs)][3].y;
+            });
         auto at = [&](float t) {
             for (auto [time, up] : upright)
                 if (time >= t) return up;
@@ -132,17 +141,21 @@ TEST(AnimalMotionTest, DeathIsAHalfSecondCollapseOntoTheSideThatStays) {
     EXPECT_LT(glm::normalize(glm::vec3(matrices[static_cast<std::size_t>(bone(wolf, "root"))][1])).y, 0.15f);
 }
 
-float jawAt(const SkinnedModel& m, const AnimalMotion& motion) { return bendDegrees(motion.pose()[static_cast<std::size_t>(bone(m, "jaw"))].rotation); }
+float jawAt(const SkinnedModel& m, const AnimalMotion& motion) {
+    return bendDegrees(motion.pose()[static_cast<std::size_t>(bone(m, "jaw"))].rotation);
+}
 
 TEST(AnimalMotionTest, AnAttackOpensTheJawAndSnapsItShutAsTheBiteLands) {
     const SkinnedModel& wolf = shippedAnimal("wolf");
     {
         AnimalMotion motion(wolf);
         float widest = 0.0f, shutAfter = 90.0f;
-        play(motion, 1.0f, [](MotionSignals& s, float t) { s.attack = t >= 0.5f && t < 0.8f; }, [&](float t) {
-            if (t > 0.5f && t < 0.75f) widest = std::max(widest, jawAt(wolf, motion));
-            if (t > 0.85f) shutAfter = std::min(shutAfter, std::abs(jawAt(wolf, motion)));
-        });
+        play(
+            motion, 1.0f, [](MotionSignals& s, float t) { s.attack = t >= 0.5f && t < 0.8f; },
+            [&](float t) {
+                if (t > 0.5f && t < 0.75f) widest = std::max(widest, jawAt(wolf, motion));
+                if (t > 0.85f) shutAfter = std::min(shutAfter, std::abs(jawAt(wolf, motion)));
+            });
         EXPECT_GT(widest, 20.0f);
         EXPECT_LT(shutAfter, 3.0f);
     }
@@ -151,7 +164,9 @@ TEST(AnimalMotionTest, AnAttackOpensTheJawAndSnapsItShutAsTheBiteLands) {
     const SkinnedModel& deer = shippedAnimal("deer");
     AnimalMotion motion(deer);
     std::vector<std::pair<float, float>> jaw;
-    play(motion, 3.0f, [](MotionSignals& s, float) { s.fighting = true; }, [&](float t) { jaw.emplace_back(t + frame, jawAt(deer, motion)); });
+    play(
+        motion, 3.0f, [](MotionSignals& s, float) { s.fighting = true; },
+        [&](float t) { jaw.emplace_back(t + frame, jawAt(deer, motion)); });
     for (float bite : {0.5f, 1.5f, 2.5f}) {
         float before = 0.0f, landing = 90.0f;
         for (auto [t, degrees] : jaw) {
@@ -170,11 +185,15 @@ TEST(AnimalMotionTest, InTheAirTheLegsTuckAndTheLandingGivesAtTheKnees) {
     auto rest = bonePositions(wolf, wolf.skeleton.restPose());
     float restReach = rest[static_cast<std::size_t>(body)].y - rest[static_cast<std::size_t>(frontToe)].y;
     float tuckedReach = 1e9f, lowestBody = 1e9f;
-    play(motion, 2.0f, [](MotionSignals& s, float t) { s.heightAboveGround = t > 0.5f && t < 1.2f ? 0.6f : 0.0f; }, [&](float t) {
-        auto at = bonePositions(wolf, motion.pose());
-        if (t > 1.0f && t < 1.2f) tuckedReach = std::min(tuckedReach, at[static_cast<std::size_t>(body)].y - at[static_cast<std::size_t>(frontToe)].y);
-        if (t > 1.2f && t < 1.5f) lowestBody = std::min(lowestBody, at[static_cast<std::size_t>(body)].y);
-    });
+    play(
+        motion, 2.0f, [](MotionSignals& s, float t) { s.heightAboveGround = t > 0.5f && t < 1.2f ? 0.6f : 0.0f; },
+        [&](float t) {
+            auto at = bonePositions(wolf, motion.pose());
+            if (t > 1.0f && t < 1.2f)
+                tuckedReach = std::min(tuckedReach,
+                                       at[static_cast<std::size_t>(body)].y - at[static_cast<std::size_t>(frontToe)].y);
+            if (t > 1.2f && t < 1.5f) lowestBody = std::min(lowestBody, at[static_cast<std::size_t>(body)].y);
+        });
     EXPECT_LT(tuckedReach, restReach * 0.85f) << "the feet fold up under the body";
     EXPECT_LT(lowestBody, rest[static_cast<std::size_t>(body)].y * 0.95f) << "the landing gives";
 }
@@ -206,7 +225,8 @@ TEST(AnimalMotionTest, EachFlinchAndEachFallIsOneBlowTaken) {
     const Case cases[] = {
         {"nothing happens", [](MotionSignals&, float) {}, 0u},
         {"two plays of Hurt", [](MotionSignals& s, float t) { s.hurts = t >= 0.2f ? (t >= 0.6f ? 2u : 1u) : 0u; }, 2u},
-        {"Damaged held, then raised again", [](MotionSignals& s, float t) { s.damaged = (t >= 0.2f && t < 0.4f) || t >= 0.7f; }, 2u},
+        {"Damaged held, then raised again",
+         [](MotionSignals& s, float t) { s.damaged = (t >= 0.2f && t < 0.4f) || t >= 0.7f; }, 2u},
         {"a killing bite", [](MotionSignals& s, float t) { s.dead = t >= 0.3f; }, 1u},
         {"already lying dead when first seen", [](MotionSignals& s, float) { s.dead = true; }, 0u},
         {"hurts counted before it was seen", [](MotionSignals& s, float) { s.hurts = 5u; }, 0u},

@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 #include <vector>
-#include <string>
 
 #include <gtest/gtest.h>
 
@@ -42,7 +41,8 @@ inline int bone(const SkinnedModel& m, const char* name) {
 // Every model the game ships (assets/models/*.glb), by name, sorted.
 inline std::vector<std::string> shippedAnimalNames() {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(FENHOLLOW_ASSETS_DIR) / "models"))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(FENHOLLOW_ASSETS_DIR) / "models"))
         if (entry.path().extension() == ".glb") names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;

@@ -65,7 +65,8 @@ Footfalls footfalls(const SkinnedModel& m, const AnimationClip& clip) {
         int count = 0;
         for (int k = 0; k < samples; ++k) {
             count += down[leg][static_cast<std::size_t>(k)];
-            if (down[leg][static_cast<std::size_t>(k)] && !down[leg][static_cast<std::size_t>((k + samples - 1) % samples)])
+            if (down[leg][static_cast<std::size_t>(k)] &&
+                !down[leg][static_cast<std::size_t>((k + samples - 1) % samples)])
                 f.landing[leg] = static_cast<float>(k) / samples;
         }
         f.duty[leg] = static_cast<float>(count) / samples;
@@ -88,7 +89,8 @@ TEST(GaitTest, EachGaitSetsItsFeetDownInItsOwnOrder) {
                 case Pattern::FourBeat:
                     // Lateral sequence: left hind, left front, right hind, right front, a quarter apart.
                     for (auto [a, b] : {std::pair{LH, LF}, {LF, RH}, {RH, RF}, {RF, LH}})
-                        EXPECT_NEAR(std::fmod(at[b] - at[a] + 1.0f, 1.0f), 0.25f, 0.05f) << what << " " << a << "->" << b;
+                        EXPECT_NEAR(std::fmod(at[b] - at[a] + 1.0f, 1.0f), 0.25f, 0.05f)
+                            << what << " " << a << "->" << b;
                     EXPECT_GE(f.leastOnGround, 2.0f) << what << ": a walk always stands on two feet or more";
                     break;
                 case Pattern::Diagonal:
@@ -130,7 +132,8 @@ std::array<Stance, 4> runAt(const SkinnedModel& m, float speed, float seconds) {
         const auto& p = spell[leg];
         std::size_t edge = p.size() / 5;
         for (std::size_t i = edge + 1; i + edge < p.size(); ++i)
-            out[leg].slide = std::max(out[leg].slide, glm::length(glm::vec2(p[i].x - p[i - 1].x, p[i].z - p[i - 1].z)) / dt);
+            out[leg].slide =
+                std::max(out[leg].slide, glm::length(glm::vec2(p[i].x - p[i - 1].x, p[i].z - p[i - 1].z)) / dt);
         if (p.size() > 2 * edge + 1) ++out[leg].steps;
     };
     std::array<float, 4> spellStart{};
@@ -193,7 +196,8 @@ TEST(GaitTest, NoJointLeavesItsLimitsInAnyClipOrBlend) {
                 float bend = bendDegrees(q);
                 ASSERT_GE(bend, bone.bend->minDegrees - 0.5f) << animal << " " << bone.name << " in " << what;
                 ASSERT_LE(bend, bone.bend->maxDegrees + 0.5f) << animal << " " << bone.name << " in " << what;
-                ASSERT_LT(std::max(std::abs(q.y), std::abs(q.z)), 2e-3f) << animal << " " << bone.name << " turns only fore and aft";
+                ASSERT_LT(std::max(std::abs(q.y), std::abs(q.z)), 2e-3f)
+                    << animal << " " << bone.name << " turns only fore and aft";
             }
         };
         for (const AnimationClip& clip : m.clips)
@@ -239,7 +243,8 @@ TEST(GaitTest, TheBodyStaysLevelWithASmallBobAndHeadAndTailFollowThrough) {
                 high = std::max(high, b[3].y);
                 glm::vec3 forward = glm::normalize(glm::vec3(b[2]));
                 pitch = std::max(pitch, std::abs(glm::degrees(std::asin(forward.y))));
-                glm::vec3 h(matrices[static_cast<std::size_t>(head)][3]), t(matrices[static_cast<std::size_t>(tailTip)][3]);
+                glm::vec3 h(matrices[static_cast<std::size_t>(head)][3]),
+                    t(matrices[static_cast<std::size_t>(tailTip)][3]);
                 headLow = glm::min(headLow, h), headHigh = glm::max(headHigh, h);
                 tailLow = glm::min(tailLow, t), tailHigh = glm::max(tailHigh, t);
             }

@@ -62,9 +62,9 @@ TEST_F(AnimalControllerTest, DirectionMovesForwardAtTheSelectedSpeed) {
         bool run;
     };
     const std::vector<Case> cases{
-        {"Speed1", {0, 0, 1}, 2.0f, false},  {"Speed2", {0, 0, 1}, 4.0f, false},
-        {"Speed3", {0, 0, 1}, 8.0f, true},   {"Speed3", {0, 0, 0.5f}, 4.0f, true},
-        {"Speed2", {0, 0, 3}, 4.0f, false},  {"Speed2", {0, 0.6f, 0.8f}, 4.0f, false},
+        {"Speed1", {0, 0, 1}, 2.0f, false},     {"Speed2", {0, 0, 1}, 4.0f, false},
+        {"Speed3", {0, 0, 1}, 8.0f, true},      {"Speed3", {0, 0, 0.5f}, 4.0f, true},
+        {"Speed2", {0, 0, 3}, 4.0f, false},     {"Speed2", {0, 0.6f, 0.8f}, 4.0f, false},
         {std::nullopt, {0, 0, 1}, 2.0f, false},
     };
     for (const auto& c : cases) {

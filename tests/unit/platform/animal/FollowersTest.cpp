@@ -3,8 +3,8 @@
 #include "game/minimap/MinimapController.h"
 #include "game/minimap/MinimapMarker.h"
 #include "platform/animal/FreeLookCameraRig.h"
-#include "platform/physics/Ground.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/Ground.h"
 #include "tests/unit/platform/animal/AnimalFixture.h"
 
 namespace fen::test {
@@ -87,7 +87,8 @@ TEST_F(FollowersTest, CameraRigKeepsClearOfTheGround) {
         glm::vec3 focus = wolf()->transform().position() + glm::vec3(0, 0.9f, 0);
         for (float t = 0.0f; t <= 1.0f; t += 0.05f) {
             glm::vec3 p = glm::mix(focus, eye, t);
-            EXPECT_GE(p.y, Ground::heightAt(p.x, p.z)) << c.where << ": the view to the wolf goes through the ground at " << t;
+            EXPECT_GE(p.y, Ground::heightAt(p.x, p.z))
+                << c.where << ": the view to the wolf goes through the ground at " << t;
         }
     }
     Ground::reset();

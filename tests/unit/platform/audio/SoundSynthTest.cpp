@@ -27,7 +27,9 @@ float rms(const std::vector<float>& s, std::size_t from, std::size_t count) {
     return static_cast<float>(std::sqrt(sum / static_cast<double>(count)));
 }
 
-std::size_t samplesIn(float seconds) { return static_cast<std::size_t>(seconds * static_cast<float>(SoundSynth::sampleRate)); }
+std::size_t samplesIn(float seconds) {
+    return static_cast<std::size_t>(seconds * static_cast<float>(SoundSynth::sampleRate));
+}
 
 TEST(SoundSynthTest, EveryRecipeIsAudibleUnclippedAndRepeatable) {
     for (const std::string& recipe : SoundSynth::recipeNames()) {
@@ -109,17 +111,20 @@ TEST(SoundSynthTest, LoopsJoinWithoutAClick) {
         EXPECT_LE(seam, largestStep + 1e-6f) << recipe;
         if (recipe == "menu_theme" || recipe == "level_music") {
             // Music: the loop heard twice is the piece played on, its notes ringing across the join.
-            auto twice = SoundSynth::make(recipe, 2.0f * static_cast<float>(s.size()) / static_cast<float>(SoundSynth::sampleRate));
+            auto twice = SoundSynth::make(
+                recipe, 2.0f * static_cast<float>(s.size()) / static_cast<float>(SoundSynth::sampleRate));
             ASSERT_EQ(twice.size(), 2 * s.size()) << recipe;
             float worst = 0.0f;
-            for (std::size_t i = 0; i < twice.size(); ++i) worst = std::max(worst, std::abs(twice[i] - s[i % s.size()]));
+            for (std::size_t i = 0; i < twice.size(); ++i)
+                worst = std::max(worst, std::abs(twice[i] - s[i % s.size()]));
             EXPECT_LT(worst, 1e-3f) << recipe;
             continue;
         }
         // Ambience: across the join the bed is no rougher than it usually is.
         std::size_t window = samplesIn(0.001f);
         std::vector<float> elsewhere;
-        for (std::size_t from = window; from + 2 * window < s.size(); from += window) elsewhere.push_back(roughness(s, from, window));
+        for (std::size_t from = window; from + 2 * window < s.size(); from += window)
+            elsewhere.push_back(roughness(s, from, window));
         EXPECT_LE(roughness(s, s.size() - window / 2, window), 3.0f * median(elsewhere)) << recipe;
     }
     EXPECT_GE(loops, 2);

@@ -10,7 +10,8 @@ namespace fen {
 namespace {
 
 void expectNear(glm::vec3 actual, glm::vec3 expected) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, 1e-4f))) << actual.x << ", " << actual.y << ", " << actual.z;
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, 1e-4f)))
+        << actual.x << ", " << actual.y << ", " << actual.z;
 }
 
 TEST(Transform, PositiveYawTurnsForwardTowardsRight) {
@@ -80,13 +81,29 @@ TEST(Transform, KeptWorldPlacementFollowsEveryEditAboveIt) {
     GameObject& other = scene.createRoot("Other");
     other.transform().setLocalPosition({0, 10, 0});
     for (const Edit& edit : {
-             Edit{"grandparent moved", [&] { level.transform().setLocalPosition({5, 0, 0}); }, {5, 0, 1}},
-             Edit{"parent turned", [&] { holder.transform().setLocalEulerAngles({0, 90, 0}); }, {6, 0, 0}},
+             Edit{"grandparent moved",
+                  [&] {
+                      level.transform().setLocalPosition({5, 0, 0});
+                  },
+                  {5, 0, 1}},
+             Edit{"parent turned",
+                  [&] {
+                      holder.transform().setLocalEulerAngles({0, 90, 0});
+                  },
+                  {6, 0, 0}},
              Edit{"grandparent scaled", [&] { level.transform().setLocalScale(glm::vec3(2.0f)); }, {7, 0, 0}},
-             Edit{"own position", [&] { animal.transform().setLocalPosition({0, 0, 2}); }, {9, 0, 0}},
+             Edit{"own position",
+                  [&] {
+                      animal.transform().setLocalPosition({0, 0, 2});
+                  },
+                  {9, 0, 0}},
              // The holder keeps its world position and rotation, not its parent's scale.
              Edit{"moved under another parent", [&] { holder.setParent(&other); }, {7, 0, 0}},
-             Edit{"new parent moved", [&] { other.transform().setLocalPosition({0, 11, 0}); }, {7, 1, 0}},
+             Edit{"new parent moved",
+                  [&] {
+                      other.transform().setLocalPosition({0, 11, 0});
+                  },
+                  {7, 1, 0}},
          }) {
         edit.apply();
         expectNear(animal.transform().position(), edit.expected);

@@ -46,8 +46,8 @@ TEST_F(InputTest, HeldKeyHasOneDownEdgeAndOneUpEdge) {
         Input::beginFrame();
         seen.push_back(keyEdges("P"));
     }
-    EXPECT_EQ(seen, (std::vector<Edges>{{true, true, false}, {true, false, false}, {false, false, true},
-                                        {false, false, false}}));
+    EXPECT_EQ(seen, (std::vector<Edges>{
+                        {true, true, false}, {true, false, false}, {false, false, true}, {false, false, false}}));
 }
 
 TEST_F(InputTest, VirtualButtonsHaveTheSameEdges) {
@@ -84,18 +84,12 @@ struct AxisCase {
 
 TEST_F(InputTest, AxesSumHeldValueAndKeysClamped) {
     const std::vector<AxisCase> cases{
-        {"Horizontal", 0.0f, {}, 0.0f},
-        {"Horizontal", 0.0f, {"D"}, 1.0f},
-        {"Horizontal", 0.0f, {"Left"}, -1.0f},
-        {"Horizontal", 0.0f, {"A", "D"}, 0.0f},
-        {"Horizontal", 0.25f, {"A"}, -0.75f},
-        {"Horizontal", 0.5f, {"Right"}, 1.0f},
-        {"Horizontal", -3.0f, {}, -1.0f},
-        {"Vertical", 0.0f, {"W", "Up"}, 1.0f},
-        {"Vertical", 0.0f, {"S"}, -1.0f},
-        {"Vertical", -0.5f, {"W"}, 0.5f},
-        {"Vertical", 0.0f, {"D"}, 0.0f},
-        {"Mouse X", 3.0f, {"D"}, 3.0f},
+        {"Horizontal", 0.0f, {}, 0.0f},        {"Horizontal", 0.0f, {"D"}, 1.0f},
+        {"Horizontal", 0.0f, {"Left"}, -1.0f}, {"Horizontal", 0.0f, {"A", "D"}, 0.0f},
+        {"Horizontal", 0.25f, {"A"}, -0.75f},  {"Horizontal", 0.5f, {"Right"}, 1.0f},
+        {"Horizontal", -3.0f, {}, -1.0f},      {"Vertical", 0.0f, {"W", "Up"}, 1.0f},
+        {"Vertical", 0.0f, {"S"}, -1.0f},      {"Vertical", -0.5f, {"W"}, 0.5f},
+        {"Vertical", 0.0f, {"D"}, 0.0f},       {"Mouse X", 3.0f, {"D"}, 3.0f},
         {"Mouse Y", -0.5f, {"S"}, -0.5f},
     };
     for (const auto& c : cases) {

@@ -6,10 +6,10 @@
 
 #include "game/creatures/TutorialJoystick.h"
 #include "game/state/ProgressKeys.h"
+#include "platform/input/EventTrigger.h"
 #include "platform/input/Input.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/input/EventTrigger.h"
 #include "tests/unit/platform/runtime/StoreFixture.h"
 
 namespace fen::test {

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/Engine.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/Ground.h"
-#include "platform/engine/Engine.h"
 #include "tests/unit/platform/physics/PhysicsFixture.h"
 
 namespace fen::test {
@@ -142,7 +142,8 @@ TEST_F(DetourSteeringTest, PlansAreSpreadOverFramesAndRepeatedOnlyForAGoalMovedB
     std::vector<NavAgent*> herd;
     for (int i = 0; i < 3 * NavWorld::plansPerFrame; ++i) {
         GameObject& copy = instantiate(agent->gameObject());
-        copy.transform().setPosition({-15.0f + 0.5f * static_cast<float>(i % 20), 0, -15.0f + static_cast<float>(i / 20)});
+        copy.transform().setPosition(
+            {-15.0f + 0.5f * static_cast<float>(i % 20), 0, -15.0f + static_cast<float>(i / 20)});
         herd.push_back(copy.getComponent<NavAgent>());
     }
     frames(1);
@@ -155,7 +156,6 @@ TEST_F(DetourSteeringTest, PlansAreSpreadOverFramesAndRepeatedOnlyForAGoalMovedB
     EXPECT_EQ(moved, NavWorld::plansPerFrame) << "one frame's share of plans";
     frames(3);
     for (NavAgent* a : herd) EXPECT_TRUE(a->pathLength()) << "every agent has its way a few frames later";
-
 }
 
 TEST_F(DetourSteeringTest, AGoalNudgedByLessThanAMetreKeepsTheWayAndAFartherMovePlansAgain) {
@@ -172,7 +172,8 @@ TEST_F(DetourSteeringTest, AGoalNudgedByLessThanAMetreKeepsTheWayAndAFartherMove
         frames(1);
         EXPECT_EQ(NavWorld::plansMade() - before, m.plans) << m.goal.x << ", " << m.goal.z;
         glm::vec3 end = agent->wayEnd();
-        EXPECT_LT(glm::distance(glm::vec2(end.x, end.z), glm::vec2(m.goal.x, m.goal.z)), 1e-3f) << "the way ends at the moved goal";
+        EXPECT_LT(glm::distance(glm::vec2(end.x, end.z), glm::vec2(m.goal.x, m.goal.z)), 1e-3f)
+            << "the way ends at the moved goal";
     }
     frames(64 * 10);
     EXPECT_LT(glm::distance(glm::vec2(position().x, position().z), glm::vec2(14, -12)), 0.05f);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "platform/engine/Engine.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Ground.h"
-#include "platform/engine/Engine.h"
 #include "tests/unit/platform/runtime/RuntimeFixture.h"
 
 namespace fen::test {

@@ -62,9 +62,13 @@ TEST(NavMeshTest, TiltedAndRoundObstaclesAreLeftOutToo) {
         glm::vec3 inside;
     };
     const Case cases[] = {
-        {"turned box", WorldShape::box({0, 1, 0}, glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)), {3, 1, 1}), {1.5f, 0, -1.5f}},
+        {"turned box",
+         WorldShape::box({0, 1, 0}, glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)), {3, 1, 1}),
+         {1.5f, 0, -1.5f}},
         {"trunk", WorldShape::capsule({0, 2, 0}, glm::quat(1, 0, 0, 0), 1.5f, 0.5f), {1.0f, 0, 0}},
-        {"lying log", WorldShape::capsule({0, 0.5f, 0}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)), 0.5f, 3.0f), {2.5f, 0, 0}},
+        {"lying log",
+         WorldShape::capsule({0, 0.5f, 0}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)), 0.5f, 3.0f),
+         {2.5f, 0, 0}},
         {"boulder", WorldShape::sphere({0, 1, 0}, 2.0f), {0, 0, 1.2f}},
     };
     for (const Case& c : cases) {
@@ -113,7 +117,8 @@ TEST(NavMeshTest, AGoalInsideARockIsReachedOnTheSideTheWalkerComesFrom) {
         glm::vec2 end;
     };
     // The rock's middle is as far from each face; the way stops at the face in front of the walker.
-    const Case cases[] = {{{-10, 0, 0.3f}, {-3 - radius, 0.3f}}, {{0.2f, 0, 12}, {0.2f, 3 + radius}},
+    const Case cases[] = {{{-10, 0, 0.3f}, {-3 - radius, 0.3f}},
+                          {{0.2f, 0, 12}, {0.2f, 3 + radius}},
                           {{15, 0, -0.4f}, {3 + radius, -0.4f}}};
     for (const Case& c : cases) {
         NavMesh::Path path = mesh->findPath(c.from, {0, 0, 0});

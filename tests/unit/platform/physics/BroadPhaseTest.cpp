@@ -95,7 +95,10 @@ TEST(SpatialGridTest, QueryVisitsOnlyNearbyCellsAndForgetsRemovedHandles) {
 
 TEST(SpatialGridTest, AMovedHandleIsOnceInEachCellItNowCoversAndInNoOther) {
     const CellRange oversized{-20, -20, 20, 20};
-    struct Case { const char* move; CellRange from, to; };
+    struct Case {
+        const char* move;
+        CellRange from, to;
+    };
     const Case cases[] = {
         {"one cell over, overlapping", {0, 0, 1, 1}, {1, 0, 2, 1}},
         {"diagonally, one cell shared", {0, 0, 1, 1}, {1, 1, 2, 2}},

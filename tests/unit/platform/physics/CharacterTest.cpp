@@ -88,14 +88,13 @@ TEST_P(CharacterSlideTest, EndsWhereTheObstaclesLetIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Obstacles, CharacterSlideTest,
-    ::testing::Values(
-        SlideCase{"FreeWay", {1, 0, -1}, {1, 0, -1}},
-        // Into the wall at 45 degrees: the part along the wall goes on, the part into it stops.
-        SlideCase{"SlidesAlongTheWall", {3, 0, -3}, {1.5f - radius, 0, -3}},
-        SlideCase{"StopsAtTheTrunk", {0, 0, 5}, {0, 0, 3 - 0.25f - radius}},
-        // Far past the wall in one call: still stopped at its face.
-        SlideCase{"NeverPassesTheWall", {30, 0, 0}, {1.5f - radius, 0, 0}},
-        SlideCase{"BrokenTargetMovesNothing", {std::nanf(""), 0, 1}, {0, 0, 0}}),
+    ::testing::Values(SlideCase{"FreeWay", {1, 0, -1}, {1, 0, -1}},
+                      // Into the wall at 45 degrees: the part along the wall goes on, the part into it stops.
+                      SlideCase{"SlidesAlongTheWall", {3, 0, -3}, {1.5f - radius, 0, -3}},
+                      SlideCase{"StopsAtTheTrunk", {0, 0, 5}, {0, 0, 3 - 0.25f - radius}},
+                      // Far past the wall in one call: still stopped at its face.
+                      SlideCase{"NeverPassesTheWall", {30, 0, 0}, {1.5f - radius, 0, 0}},
+                      SlideCase{"BrokenTargetMovesNothing", {std::nanf(""), 0, 1}, {0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharacterTest, RunningAtTopSpeedOverTheLongestFrameNeverPassesAThinWall) {

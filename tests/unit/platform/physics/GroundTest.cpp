@@ -19,8 +19,15 @@ TEST_F(GroundTest, GridInterpolatesAndHoldsItsEdges) {
     struct Case {
         float x, z, height;
     };
-    for (const Case c : std::vector<Case>{{10, -4, 0}, {12, -4, 2}, {11, -4, 1}, {11, -3, 3}, {12, 0, 8},
-                                          {10, -1, 6}, {0, -100, 0}, {50, 50, 8}, {11, 9, 8}})
+    for (const Case c : std::vector<Case>{{10, -4, 0},
+                                          {12, -4, 2},
+                                          {11, -4, 1},
+                                          {11, -3, 3},
+                                          {12, 0, 8},
+                                          {10, -1, 6},
+                                          {0, -100, 0},
+                                          {50, 50, 8},
+                                          {11, 9, 8}})
         EXPECT_FLOAT_EQ(Ground::heightAt(c.x, c.z), c.height) << c.x << ", " << c.z;
     Ground::reset();
     EXPECT_EQ(Ground::heightAt(11, -3), 0.0f);

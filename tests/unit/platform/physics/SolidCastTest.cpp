@@ -43,15 +43,16 @@ TEST_P(SolidCastTest, StopsAtTheFirstSolidOnItsWay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Solids, SolidCastTest,
-    ::testing::Values(Cast{"RayAtTheRock", {0, 1, 0}, {0, 0, 1}, 0, 20, 9},
-                      Cast{"SphereAtTheRock", {0, 1, 0}, {0, 0, 2}, 0.5f, 20, 8.5f},
-                      Cast{"RayShortOfTheRock", {0, 1, 0}, {0, 0, 1}, 0, 8, -1},
-                      Cast{"RayPastTheRock", {2.1f, 1, 0}, {0, 0, 1}, 0, 20, -1},
-                      Cast{"SphereGrazingTheRock", {1.3f, 1, 0}, {0, 0, 1}, 0.4f, 20, 10 - std::sqrt(1.4f * 1.4f - 1.3f * 1.3f)},
-                      Cast{"RayAtTheTrunk", {0, 3, 0}, {1, 0, 0}, 0, 20, 9.5f},
-                      Cast{"RayOverTheTrunk", {0, 4.6f, 0}, {1, 0, 0}, 0, 20, -1},
-                      Cast{"SphereAtTheCrate", {0, 0.5f, 0}, {-1, 0, 0}, 0.25f, 20, 9.25f},
-                      Cast{"FromInsideTheRockOut", {0, 1, 10}, {0, 1, 0}, 0, 5, -1}),
+    ::testing::Values(
+        Cast{"RayAtTheRock", {0, 1, 0}, {0, 0, 1}, 0, 20, 9},
+        Cast{"SphereAtTheRock", {0, 1, 0}, {0, 0, 2}, 0.5f, 20, 8.5f},
+        Cast{"RayShortOfTheRock", {0, 1, 0}, {0, 0, 1}, 0, 8, -1},
+        Cast{"RayPastTheRock", {2.1f, 1, 0}, {0, 0, 1}, 0, 20, -1},
+        Cast{"SphereGrazingTheRock", {1.3f, 1, 0}, {0, 0, 1}, 0.4f, 20, 10 - std::sqrt(1.4f * 1.4f - 1.3f * 1.3f)},
+        Cast{"RayAtTheTrunk", {0, 3, 0}, {1, 0, 0}, 0, 20, 9.5f},
+        Cast{"RayOverTheTrunk", {0, 4.6f, 0}, {1, 0, 0}, 0, 20, -1},
+        Cast{"SphereAtTheCrate", {0, 0.5f, 0}, {-1, 0, 0}, 0.25f, 20, 9.25f},
+        Cast{"FromInsideTheRockOut", {0, 1, 10}, {0, 1, 0}, 0, 5, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsFixture, ASolidsListHoldsTheStillSolidsButNoTriggerOrMovingBody) {
@@ -67,7 +68,8 @@ TEST_F(PhysicsFixture, ASolidsListHoldsTheStillSolidsButNoTriggerOrMovingBody) {
     });
     EXPECT_EQ(names, std::vector<std::string>{"Rock"});
     scene().findRoot("Rock")->transform().setPosition({4, 1, 4});
-    world->forEachStaticSolid([&](const WorldShape& shape, const Collider&) { EXPECT_EQ(shape.center(), glm::vec3(4, 1, 4)); });
+    world->forEachStaticSolid(
+        [&](const WorldShape& shape, const Collider&) { EXPECT_EQ(shape.center(), glm::vec3(4, 1, 4)); });
 }
 
 }  // namespace

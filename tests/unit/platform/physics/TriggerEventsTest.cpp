@@ -23,7 +23,8 @@ TEST_F(TriggerEventsTest, EachMeetingEntersOnceAndLeavesOnce) {
         player->transform().setPosition({x, 0, 0});
         for (const auto& e : eventsOver(1)) walk.push_back(e);
     }
-    EXPECT_EQ(walk, (Journal{"Player enter Rabbit", "Rabbit enter Player", "Player exit Rabbit", "Rabbit exit Player"}));
+    EXPECT_EQ(walk,
+              (Journal{"Player enter Rabbit", "Rabbit enter Player", "Player exit Rabbit", "Rabbit exit Player"}));
     // A second meeting is a new one.
     player->transform().setPosition({0, 0, 0.5f});
     EXPECT_EQ(eventsOver(3), (Journal{"Player enter Rabbit", "Rabbit enter Player"}));
@@ -89,7 +90,8 @@ TEST_F(TriggerEventsTest, CollidersOfOneBodyNeverPairButTwoBodiesDoOnce) {
         rival.getComponent<SphereCollider>()->isTrigger = true;
     });
     // Wolf's jaw and body overlap each other (same body: nothing); Rival's trigger meets both.
-    EXPECT_EQ(TriggerLog::journal, (Journal{"Wolf enter Rival", "Rival enter Wolf", "Wolf enter Rival", "Rival enter Jaw"}));
+    EXPECT_EQ(TriggerLog::journal,
+              (Journal{"Wolf enter Rival", "Rival enter Wolf", "Wolf enter Rival", "Rival enter Jaw"}));
 }
 
 TEST_F(TriggerEventsTest, LeavesComeBeforeEntersEachInRegistrationOrder) {
@@ -102,9 +104,9 @@ TEST_F(TriggerEventsTest, LeavesComeBeforeEntersEachInRegistrationOrder) {
         sphereTrigger(s, "Fourth", {20, 0, 0.2f});
     });
     player->transform().setPosition({20, 0, 0});
-    EXPECT_EQ(eventsOver(1), (Journal{"Player exit First", "First exit Player", "Player exit Second", "Second exit Player",
-                                      "Player enter Third", "Third enter Player", "Player enter Fourth",
-                                      "Fourth enter Player"}));
+    EXPECT_EQ(eventsOver(1),
+              (Journal{"Player exit First", "First exit Player", "Player exit Second", "Second exit Player",
+                       "Player enter Third", "Third enter Player", "Player enter Fourth", "Fourth enter Player"}));
 }
 
 // Ways a trigger can go away while the player stands in it, and how it comes back.
@@ -130,18 +132,18 @@ TEST_P(TriggerGoneTest, SendsNoLeaveAndEntersAgainWhenBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, TriggerGoneTest,
-    ::testing::Values(
-        GoneAndBack{"ColliderDisabled", [](GameObject& o) { o.getComponent<SphereCollider>()->setEnabled(false); },
-                    [](GameObject& o) { o.getComponent<SphereCollider>()->setEnabled(true); }},
-        GoneAndBack{"ObjectDeactivated", [](GameObject& o) { o.setActive(false); },
-                    [](GameObject& o) { o.setActive(true); }},
-        GoneAndBack{"ParentDeactivated",
-                    [](GameObject& o) {
-                        GameObject& holder = o.scene()->createRoot("Holder");
-                        o.setParent(&holder);
-                        holder.setActive(false);
-                    },
-                    [](GameObject& o) { o.parent()->setActive(true); }}),
+    ::testing::Values(GoneAndBack{"ColliderDisabled",
+                                  [](GameObject& o) { o.getComponent<SphereCollider>()->setEnabled(false); },
+                                  [](GameObject& o) { o.getComponent<SphereCollider>()->setEnabled(true); }},
+                      GoneAndBack{"ObjectDeactivated", [](GameObject& o) { o.setActive(false); },
+                                  [](GameObject& o) { o.setActive(true); }},
+                      GoneAndBack{"ParentDeactivated",
+                                  [](GameObject& o) {
+                                      GameObject& holder = o.scene()->createRoot("Holder");
+                                      o.setParent(&holder);
+                                      holder.setActive(false);
+                                  },
+                                  [](GameObject& o) { o.parent()->setActive(true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerEventsTest, DestroyedTriggerDisappearsSilently) {
@@ -260,7 +262,8 @@ TEST_F(TriggerEventsTest, CollidersComeAndGoWithoutDisturbingTheOthers) {
     hares[1]->setActive(true);
     frames(1);
     player->transform().setPosition({50, 0, 0});
-    EXPECT_EQ(eventsOver(1), (Journal{"Player exit Hare0", "Hare0 exit Player", "Player enter Hare5", "Hare5 enter Player"}));
+    EXPECT_EQ(eventsOver(1),
+              (Journal{"Player exit Hare0", "Hare0 exit Player", "Player enter Hare5", "Hare5 enter Player"}));
     EXPECT_EQ(world->colliderCount(), 6u);
 }
 

@@ -13,8 +13,7 @@ namespace {
 // Sets or unsets one environment variable for the test's duration and restores it afterwards.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, const std::optional<std::string>& value) : name(name)
-    {
+    ScopedVariable(const char* name, const std::optional<std::string>& value) : name(name) {
         if (const char* previous = std::getenv(name)) saved = previous;
         apply(value);
     }
@@ -23,8 +22,7 @@ public:
     ScopedVariable& operator=(const ScopedVariable&) = delete;
 
 private:
-    void apply(const std::optional<std::string>& value)
-    {
+    void apply(const std::optional<std::string>& value) {
         if (value)
             ::setenv(name, value->c_str(), 1);
         else
@@ -43,8 +41,7 @@ struct FolderCase {
     std::filesystem::path expected;
 };
 
-TEST(DataFolder, OverrideThenDataHomeThenHome)
-{
+TEST(DataFolder, OverrideThenDataHomeThenHome) {
     const std::vector<FolderCase> cases = {
         {"override wins", "/srv/games/fen", "/xdg", "/home/fen", "/srv/games/fen"},
         {"relative override kept as given", "saves", "/xdg", "/home/fen", "saves"},
@@ -61,8 +58,7 @@ TEST(DataFolder, OverrideThenDataHomeThenHome)
     }
 }
 
-TEST(DataFolder, WithoutHomeTheAccountsFolderIsUsed)
-{
+TEST(DataFolder, WithoutHomeTheAccountsFolderIsUsed) {
     ScopedVariable dataHome("XDG_DATA_HOME", std::nullopt);
     ScopedVariable home("HOME", std::nullopt);
     const std::filesystem::path folder = resolveDataFolder(std::nullopt);

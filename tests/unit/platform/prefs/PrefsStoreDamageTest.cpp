@@ -22,12 +22,12 @@ using test::ScratchFolder;
 using test::writeBytes;
 
 // A sound store spread over many pages, so that cutting or garbling it hits real data.
-std::string sizeableStore(const std::filesystem::path& folder)
-{
+std::string sizeableStore(const std::filesystem::path& folder) {
     {
         std::ostringstream diagnostics;
         auto store = PrefsStore::open(folder, diagnostics);
-        for (int i = 0; i < 400; ++i) store->setString("Key" + std::to_string(i), std::string(300, static_cast<char>('a' + i % 26)));
+        for (int i = 0; i < 400; ++i)
+            store->setString("Key" + std::to_string(i), std::string(300, static_cast<char>('a' + i % 26)));
         store->commit();
     }
     const std::string bytes = readBytes(folder / "prefs.db");
@@ -35,8 +35,7 @@ std::string sizeableStore(const std::filesystem::path& folder)
     return bytes;
 }
 
-std::string foreignDatabase(const std::filesystem::path& folder)
-{
+std::string foreignDatabase(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "other.db";
     sqlite3* database = nullptr;
     sqlite3_open(file.c_str(), &database);
@@ -49,8 +48,7 @@ std::string foreignDatabase(const std::filesystem::path& folder)
 }
 
 // The damaged files moved aside, without the log files that went with them.
-std::vector<std::string> asideFiles(const ScratchFolder& folder)
-{
+std::vector<std::string> asideFiles(const ScratchFolder& folder) {
     std::vector<std::string> found;
     for (const std::string& name : folder.names())
         if (name.starts_with("prefs.db.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
@@ -65,8 +63,7 @@ struct DamageCase {
 
 class PrefsStoreDamageTest : public ::testing::TestWithParam<DamageCase> {};
 
-TEST_P(PrefsStoreDamageTest, DamagedFileIsMovedAsideWithOneLineAndTheStoreStartsEmpty)
-{
+TEST_P(PrefsStoreDamageTest, DamagedFileIsMovedAsideWithOneLineAndTheStoreStartsEmpty) {
     ScratchFolder folder;
     const std::string original = GetParam().contents(folder.path());
     writeBytes(folder.path() / "prefs.db", original);
@@ -93,21 +90,19 @@ TEST_P(PrefsStoreDamageTest, DamagedFileIsMovedAsideWithOneLineAndTheStoreStarts
     EXPECT_EQ(reopened->getInt("Cash"), 40);
 }
 
-std::string truncatedStore(const std::filesystem::path& folder)
-{
+std::string truncatedStore(const std::filesystem::path& folder) {
     const std::string bytes = sizeableStore(folder);
     return bytes.substr(0, bytes.size() / 2);
 }
 
-std::string garbledStore(const std::filesystem::path& folder)
-{
+std::string garbledStore(const std::filesystem::path& folder) {
     std::string bytes = sizeableStore(folder);
-    for (std::size_t i = 4096; i < bytes.size(); i += 4096) std::fill_n(bytes.begin() + static_cast<long>(i), 64, '\x5a');
+    for (std::size_t i = 4096; i < bytes.size(); i += 4096)
+        std::fill_n(bytes.begin() + static_cast<long>(i), 64, '\x5a');
     return bytes;
 }
 
-std::string garbledHeader(const std::filesystem::path& folder)
-{
+std::string garbledHeader(const std::filesystem::path& folder) {
     std::string bytes = sizeableStore(folder);
     std::fill_n(bytes.begin(), 16, '?');
     return bytes;
@@ -120,8 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"GarbledHeader", garbledHeader}, DamageCase{"ForeignTable", foreignDatabase}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PrefsStoreDamage, LogFilesMoveAsideWithTheDamagedFile)
-{
+TEST(PrefsStoreDamage, LogFilesMoveAsideWithTheDamagedFile) {
     ScratchFolder folder;
     writeBytes(folder.path() / "prefs.db", "not a database at all, not even close to one");
     writeBytes(folder.path() / "prefs.db-wal", "log");
@@ -137,8 +131,7 @@ TEST(PrefsStoreDamage, LogFilesMoveAsideWithTheDamagedFile)
     EXPECT_TRUE(std::filesystem::exists(folder.path() / (aside[0] + "-shm")));
 }
 
-TEST(PrefsStoreDamage, ASecondDamagedFileNeverReplacesTheFirst)
-{
+TEST(PrefsStoreDamage, ASecondDamagedFileNeverReplacesTheFirst) {
     ScratchFolder folder;
     std::ostringstream diagnostics;
     for (const char* contents : {"first damaged contents, long enough", "second damaged contents, long enough"}) {
@@ -148,11 +141,11 @@ TEST(PrefsStoreDamage, ASecondDamagedFileNeverReplacesTheFirst)
     }
     std::set<std::string> kept;
     for (const std::string& name : asideFiles(folder)) kept.insert(readBytes(folder.path() / name));
-    EXPECT_EQ(kept, (std::set<std::string>{"first damaged contents, long enough", "second damaged contents, long enough"}));
+    EXPECT_EQ(kept,
+              (std::set<std::string>{"first damaged contents, long enough", "second damaged contents, long enough"}));
 }
 
-TEST(PrefsStoreDamage, ValuesOfAnUnknownKindAreSkippedWithOneLine)
-{
+TEST(PrefsStoreDamage, ValuesOfAnUnknownKindAreSkippedWithOneLine) {
     ScratchFolder folder;
     sqlite3* database = nullptr;
     sqlite3_open((folder.path() / "prefs.db").c_str(), &database);
@@ -181,8 +174,7 @@ struct FolderCase {
 
 class PrefsStoreFolderTest : public ::testing::TestWithParam<FolderCase> {};
 
-TEST_P(PrefsStoreFolderTest, UnusableFolderRaisesStoreFolderErrorAndTouchesNothing)
-{
+TEST_P(PrefsStoreFolderTest, UnusableFolderRaisesStoreFolderErrorAndTouchesNothing) {
     ScratchFolder scratch;
     const std::filesystem::path folder = GetParam().setUp(scratch.path());
     const std::set<std::string> before = scratch.names();
@@ -204,28 +196,26 @@ TEST_P(PrefsStoreFolderTest, UnusableFolderRaisesStoreFolderErrorAndTouchesNothi
     EXPECT_EQ(diagnostics.str(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, PrefsStoreFolderTest,
-    ::testing::Values(FolderCase{"UnderARegularFile",
-                                 [](const std::filesystem::path& root) {
-                                     writeBytes(root / "file", "keep");
-                                     return root / "file" / "fenhollow";
-                                 }},
-                      FolderCase{"IsARegularFile",
-                                 [](const std::filesystem::path& root) {
-                                     writeBytes(root / "file", "keep");
-                                     return root / "file";
-                                 }},
-                      FolderCase{"StoreFileIsAFolder",
-                                 [](const std::filesystem::path& root) {
-                                     writeBytes(root / "file", "keep");
-                                     std::filesystem::create_directory(root / "prefs.db");
-                                     return root;
-                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Folders, PrefsStoreFolderTest,
+                         ::testing::Values(FolderCase{"UnderARegularFile",
+                                                      [](const std::filesystem::path& root) {
+                                                          writeBytes(root / "file", "keep");
+                                                          return root / "file" / "fenhollow";
+                                                      }},
+                                           FolderCase{"IsARegularFile",
+                                                      [](const std::filesystem::path& root) {
+                                                          writeBytes(root / "file", "keep");
+                                                          return root / "file";
+                                                      }},
+                                           FolderCase{"StoreFileIsAFolder",
+                                                      [](const std::filesystem::path& root) {
+                                                          writeBytes(root / "file", "keep");
+                                                          std::filesystem::create_directory(root / "prefs.db");
+                                                          return root;
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PrefsStoreFolder, ReadOnlyFolderRaisesStoreFolderError)
-{
+TEST(PrefsStoreFolder, ReadOnlyFolderRaisesStoreFolderError) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
     ScratchFolder scratch;
     const std::filesystem::path folder = scratch.path() / "data";
@@ -237,8 +227,7 @@ TEST(PrefsStoreFolder, ReadOnlyFolderRaisesStoreFolderError)
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
-TEST(PrefsStoreFolder, MissingFoldersAreCreated)
-{
+TEST(PrefsStoreFolder, MissingFoldersAreCreated) {
     ScratchFolder scratch;
     const std::filesystem::path folder = scratch.path() / "share" / "fenhollow";
     std::ostringstream diagnostics;

@@ -16,8 +16,7 @@ namespace {
 
 // The child's game loop: each frame writes three keys that belong together, commits, then reports the
 // frame number to the parent. It runs until it is killed.
-[[noreturn]] void runFrames(const std::filesystem::path& folder, int report)
-{
+[[noreturn]] void runFrames(const std::filesystem::path& folder, int report) {
     try {
         std::ostringstream diagnostics;
         auto store = PrefsStore::open(folder, diagnostics);
@@ -34,13 +33,9 @@ namespace {
 }
 
 // Reads one report; false at the end of the pipe.
-bool readReport(int pipe, int& frame)
-{
-    return ::read(pipe, &frame, sizeof frame) == sizeof frame;
-}
+bool readReport(int pipe, int& frame) { return ::read(pipe, &frame, sizeof frame) == sizeof frame; }
 
-TEST(PrefsStoreKill, AKilledProcessLosesNothingItHadCommitted)
-{
+TEST(PrefsStoreKill, AKilledProcessLosesNothingItHadCommitted) {
     test::ScratchFolder folder;
     int storedBefore = 0;
     // Each round kills the writer at another moment and restarts it on the recovered store.
@@ -57,8 +52,7 @@ TEST(PrefsStoreKill, AKilledProcessLosesNothingItHadCommitted)
         ::close(pipe[1]);
 
         int lastReported = storedBefore;
-        for (int seen = 0; seen < framesBeforeKill && readReport(pipe[0], lastReported); ++seen) {
-        }
+        for (int seen = 0; seen < framesBeforeKill && readReport(pipe[0], lastReported); ++seen) {}
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);

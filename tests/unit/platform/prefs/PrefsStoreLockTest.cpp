@@ -24,8 +24,7 @@ struct GameRun {
 };
 
 // Runs the game's executable with `arguments`, standard output and error together.
-GameRun runGame(const std::string& arguments)
-{
+GameRun runGame(const std::string& arguments) {
     const char* game = std::getenv("FENHOLLOW_BIN");
     std::string command = std::string(game) + " " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -36,8 +35,7 @@ GameRun runGame(const std::string& arguments)
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-TEST(PrefsStoreLock, ASecondStoreOnTheSameFolderIsRefused)
-{
+TEST(PrefsStoreLock, ASecondStoreOnTheSameFolderIsRefused) {
     ScratchFolder folder;
     std::ostringstream diagnostics;
     auto store = PrefsStore::open(folder.path(), diagnostics);
@@ -50,8 +48,7 @@ TEST(PrefsStoreLock, ASecondStoreOnTheSameFolderIsRefused)
 
 // While one copy plays on a folder, every other way in says so in one line and stops with status 2;
 // the console on its own scratch folder is not held up.
-TEST(PrefsStoreLock, ASecondCopyOfTheGameSaysTheFolderIsInUseAndStops)
-{
+TEST(PrefsStoreLock, ASecondCopyOfTheGameSaysTheFolderIsInUseAndStops) {
     if (!std::getenv("FENHOLLOW_BIN")) GTEST_SKIP() << "FENHOLLOW_BIN names the game to run (ctest sets it)";
     ScratchFolder folder;
     const std::string script = (folder.path() / "check.scn").string();
@@ -79,7 +76,8 @@ TEST(PrefsStoreLock, ASecondCopyOfTheGameSaysTheFolderIsInUseAndStops)
         EXPECT_EQ(run.status, c.status) << run.output;
         if (c.status == 2) {
             EXPECT_NE(run.output.find("is in use by another copy of the game"), std::string::npos) << run.output;
-            EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), c.arguments.starts_with("--script ") ? 2 : 1)
+            EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'),
+                      c.arguments.starts_with("--script ") ? 2 : 1)
                 << run.output;
         }
     }

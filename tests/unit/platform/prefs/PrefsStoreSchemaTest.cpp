@@ -15,8 +15,7 @@ namespace {
 
 using test::ScratchFolder;
 
-void runSql(const std::filesystem::path& file, const std::string& sql)
-{
+void runSql(const std::filesystem::path& file, const std::string& sql) {
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
     char* problem = nullptr;
@@ -25,8 +24,7 @@ void runSql(const std::filesystem::path& file, const std::string& sql)
     sqlite3_close(database);
 }
 
-int userVersion(const std::filesystem::path& file)
-{
+int userVersion(const std::filesystem::path& file) {
     sqlite3* database = nullptr;
     sqlite3_open(file.c_str(), &database);
     sqlite3_stmt* statement = nullptr;
@@ -50,16 +48,17 @@ struct SchemaCase {
 
 // Stores another build or program left behind: each is kept aside whole, said in one line, and the
 // game starts afresh instead of failing every commit or writing into a file it does not understand.
-TEST(PrefsStoreSchema, AStoreOfAnotherShapeOrVersionIsMovedAsideWithOneLine)
-{
+TEST(PrefsStoreSchema, AStoreOfAnotherShapeOrVersionIsMovedAsideWithOneLine) {
     const SchemaCase cases[] = {
         {"an extra NOT NULL column",
          "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value, owner TEXT NOT NULL);"
          "INSERT INTO prefs VALUES ('Cash', 'int', 500, 'me');",
          "another shape (key, kind, value, owner)"},
-        {"no primary key", "CREATE TABLE prefs (key TEXT, kind TEXT, value); INSERT INTO prefs VALUES ('Cash', 'int', 500);",
+        {"no primary key",
+         "CREATE TABLE prefs (key TEXT, kind TEXT, value); INSERT INTO prefs VALUES ('Cash', 'int', 500);",
          "key not the primary key"},
-        {"columns of other names", "CREATE TABLE prefs (name TEXT PRIMARY KEY, type TEXT, data);", "another shape (name, type, data"},
+        {"columns of other names", "CREATE TABLE prefs (name TEXT PRIMARY KEY, type TEXT, data);",
+         "another shape (name, type, data"},
         {"a version from elsewhere", std::string(ourTable) + "PRAGMA user_version = 99;", "store version 99"},
         {"a negative version", std::string(ourTable) + "PRAGMA user_version = -1;", "store version -1"},
         {"no prefs table", "CREATE TABLE scores (name TEXT, points INTEGER);", "no prefs table"},
@@ -92,8 +91,7 @@ TEST(PrefsStoreSchema, AStoreOfAnotherShapeOrVersionIsMovedAsideWithOneLine)
     }
 }
 
-TEST(PrefsStoreSchema, AStoreFromBeforeVersionsIsKeptAndMarked)
-{
+TEST(PrefsStoreSchema, AStoreFromBeforeVersionsIsKeptAndMarked) {
     ScratchFolder folder;
     runSql(folder.path() / "prefs.db", ourTable);
     std::ostringstream diagnostics;
@@ -104,17 +102,25 @@ TEST(PrefsStoreSchema, AStoreFromBeforeVersionsIsKeptAndMarked)
 
 // A whole number another program stored beyond the int range reads as the nearest int, not as its
 // low 32 bits.
-TEST(PrefsStoreSchema, StoredIntegersBeyondTheIntRangeReadAsTheNearestInt)
-{
+TEST(PrefsStoreSchema, StoredIntegersBeyondTheIntRangeReadAsTheNearestInt) {
     struct Stored {
         const char* value;
         int expected;
     };
     const Stored cases[] = {
-        {"1e30", INT_MAX},          {"-1e30", INT_MIN},         {"1099511627776", INT_MAX}, {"-1099511627776", INT_MIN},
-        {"2147483648", INT_MAX},    {"-2147483649", INT_MIN},   {"9223372036854775807", INT_MAX},
-        {"2147483647", INT_MAX},    {"-2147483648", INT_MIN},   {"12.75", 12},              {"'many'", 0},
-        {"NULL", 0},                {"-7", -7},
+        {"1e30", INT_MAX},
+        {"-1e30", INT_MIN},
+        {"1099511627776", INT_MAX},
+        {"-1099511627776", INT_MIN},
+        {"2147483648", INT_MAX},
+        {"-2147483649", INT_MIN},
+        {"9223372036854775807", INT_MAX},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"12.75", 12},
+        {"'many'", 0},
+        {"NULL", 0},
+        {"-7", -7},
     };
     ScratchFolder folder;
     std::string sql = ourTable;

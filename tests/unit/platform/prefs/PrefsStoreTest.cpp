@@ -19,8 +19,7 @@ using test::ScratchFolder;
 
 class PrefsStoreTest : public ::testing::Test {
 protected:
-    std::unique_ptr<PrefsStore> open()
-    {
+    std::unique_ptr<PrefsStore> open() {
         auto store = PrefsStore::open(folder.path(), diagnostics);
         EXPECT_EQ(diagnostics.str(), "");
         return store;
@@ -30,8 +29,7 @@ protected:
     std::ostringstream diagnostics;
 };
 
-TEST_F(PrefsStoreTest, AbsentKeysReadAsTheCallersDefault)
-{
+TEST_F(PrefsStoreTest, AbsentKeysReadAsTheCallersDefault) {
     auto store = open();
     EXPECT_EQ(store->kind("Cash"), PrefKind::Absent);
     EXPECT_EQ(store->getInt("Cash"), 0);
@@ -43,8 +41,7 @@ TEST_F(PrefsStoreTest, AbsentKeysReadAsTheCallersDefault)
     EXPECT_FALSE(store->hasPendingWrites());
 }
 
-TEST_F(PrefsStoreTest, KeyNamesAreCaseSensitive)
-{
+TEST_F(PrefsStoreTest, KeyNamesAreCaseSensitive) {
     auto store = open();
     store->setInt("totalLevels", 4);
     EXPECT_EQ(store->getInt("TotalLevels", -1), -1);
@@ -52,8 +49,7 @@ TEST_F(PrefsStoreTest, KeyNamesAreCaseSensitive)
 }
 
 // Each key answers only reads of the kind it was last written with; other reads give their default.
-TEST_F(PrefsStoreTest, KeyKeepsItsKindAndOtherKindReadsGiveTheDefault)
-{
+TEST_F(PrefsStoreTest, KeyKeepsItsKindAndOtherKindReadsGiveTheDefault) {
     auto store = open();
     store->setInt("Number", 12);
     store->setFloat("Real", 2.5f);
@@ -80,8 +76,7 @@ TEST_F(PrefsStoreTest, KeyKeepsItsKindAndOtherKindReadsGiveTheDefault)
     }
 }
 
-TEST_F(PrefsStoreTest, WritingAnotherKindReplacesTheKind)
-{
+TEST_F(PrefsStoreTest, WritingAnotherKindReplacesTheKind) {
     {
         auto store = open();
         store->setString("Changing", "text");
@@ -97,8 +92,7 @@ TEST_F(PrefsStoreTest, WritingAnotherKindReplacesTheKind)
     EXPECT_EQ(reopened->getInt("Changing"), 9);
 }
 
-TEST_F(PrefsStoreTest, WritesAreVisibleAtOnceAndPendingUntilCommit)
-{
+TEST_F(PrefsStoreTest, WritesAreVisibleAtOnceAndPendingUntilCommit) {
     auto store = open();
     store->setInt("Cash", 50);
     EXPECT_EQ(store->getInt("Cash"), 50);
@@ -110,15 +104,24 @@ TEST_F(PrefsStoreTest, WritesAreVisibleAtOnceAndPendingUntilCommit)
     EXPECT_EQ(store->getInt("Cash"), 70);
 }
 
-TEST_F(PrefsStoreTest, CommittedValuesSurviveReopenBitForBit)
-{
+TEST_F(PrefsStoreTest, CommittedValuesSurviveReopenBitForBit) {
     const std::vector<int> ints = {0, 1, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-    const std::vector<float> floats = {0.1f, -0.0f, 1000.0f, 1.0f / 3.0f, std::numeric_limits<float>::denorm_min(),
-                                       std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+    const std::vector<float> floats = {0.1f,
+                                       -0.0f,
+                                       1000.0f,
+                                       1.0f / 3.0f,
+                                       std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::lowest(),
                                        std::numeric_limits<float>::infinity()};
-    const std::vector<std::string> strings = {
-        "", "abc", "Grey Wolf's \"den\"", "'); DROP TABLE prefs; --", std::string("nul\0inside", 10),
-        "\xff\xfe not text", "637123456789012345", std::string(100000, 'x')};
+    const std::vector<std::string> strings = {"",
+                                              "abc",
+                                              "Grey Wolf's \"den\"",
+                                              "'); DROP TABLE prefs; --",
+                                              std::string("nul\0inside", 10),
+                                              "\xff\xfe not text",
+                                              "637123456789012345",
+                                              std::string(100000, 'x')};
     {
         auto store = open();
         for (std::size_t i = 0; i < ints.size(); ++i) store->setInt("int " + std::to_string(i), ints[i]);
@@ -140,14 +143,12 @@ TEST_F(PrefsStoreTest, CommittedValuesSurviveReopenBitForBit)
     EXPECT_TRUE(std::isnan(store->getFloat("nan")));
 }
 
-TEST_F(PrefsStoreTest, ClosingTheStoreCommitsPendingWrites)
-{
+TEST_F(PrefsStoreTest, ClosingTheStoreCommitsPendingWrites) {
     open()->setString("LastChestOpen", "638000000000000000");
     EXPECT_EQ(open()->getString("LastChestOpen"), "638000000000000000");
 }
 
-TEST_F(PrefsStoreTest, OnlyTheLatestValueOfAKeyIsStored)
-{
+TEST_F(PrefsStoreTest, OnlyTheLatestValueOfAKeyIsStored) {
     {
         auto store = open();
         for (int value = 1; value <= 5; ++value) store->setInt("DayNo", value);
@@ -158,8 +159,7 @@ TEST_F(PrefsStoreTest, OnlyTheLatestValueOfAKeyIsStored)
     EXPECT_EQ(open()->getInt("DayNo"), 2);
 }
 
-TEST_F(PrefsStoreTest, ClearForgetsEveryKeyAndTheNextCommitStoresThat)
-{
+TEST_F(PrefsStoreTest, ClearForgetsEveryKeyAndTheNextCommitStoresThat) {
     {
         auto store = open();
         store->setInt("Cash", 500);
@@ -179,8 +179,7 @@ TEST_F(PrefsStoreTest, ClearForgetsEveryKeyAndTheNextCommitStoresThat)
     EXPECT_EQ(store->getInt("Gender"), 2);
 }
 
-TEST_F(PrefsStoreTest, ClearThenRewriteOfTheSameKeyKeepsTheNewValue)
-{
+TEST_F(PrefsStoreTest, ClearThenRewriteOfTheSameKeyKeepsTheNewValue) {
     {
         auto store = open();
         store->setInt("Cash", 500);

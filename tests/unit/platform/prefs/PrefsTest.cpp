@@ -19,16 +19,14 @@ protected:
     std::unique_ptr<PrefsStore> store = PrefsStore::open(folder.path(), diagnostics);
 };
 
-TEST_F(PrefsTest, WithoutAStoreEveryCallThrows)
-{
+TEST_F(PrefsTest, WithoutAStoreEveryCallThrows) {
     Prefs::use(nullptr);
     EXPECT_THROW(Prefs::store(), std::logic_error);
     EXPECT_THROW(Prefs::getInt("Cash"), std::logic_error);
     EXPECT_THROW(Prefs::setString("Name", "Fen"), std::logic_error);
 }
 
-TEST_F(PrefsTest, CallsReachTheAttachedStore)
-{
+TEST_F(PrefsTest, CallsReachTheAttachedStore) {
     Prefs::use(store.get());
     EXPECT_EQ(&Prefs::store(), store.get());
     Prefs::setInt("Cash", 30);
@@ -45,8 +43,7 @@ TEST_F(PrefsTest, CallsReachTheAttachedStore)
     EXPECT_EQ(Prefs::getString("LastChestOpen", "0"), "0");
 }
 
-TEST_F(PrefsTest, DetachingStopsTheCalls)
-{
+TEST_F(PrefsTest, DetachingStopsTheCalls) {
     Prefs::use(store.get());
     Prefs::use(nullptr);
     EXPECT_THROW(Prefs::getFloat("Experience"), std::logic_error);

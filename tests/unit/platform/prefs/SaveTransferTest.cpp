@@ -1,7 +1,7 @@
 #include "platform/prefs/SaveTransfer.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -44,7 +44,9 @@ protected:
         SqliteConnection file(data.path() / "prefs.db");
         SqliteStatement rows = file.prepare("SELECT key, kind, quote(value) FROM prefs ORDER BY key");
         Values found;
-        while (rows.step()) found[std::string(rows.columnText(0))] = std::string(rows.columnText(1)) + " " + std::string(rows.columnText(2));
+        while (rows.step())
+            found[std::string(rows.columnText(0))] =
+                std::string(rows.columnText(1)) + " " + std::string(rows.columnText(2));
         return found;
     }
     std::filesystem::path exported() {
@@ -224,8 +226,8 @@ TEST_F(SaveTransferTest, TheCommandLineExportsImportsAndRefusesWithOneLineAndSta
     EXPECT_NE(exportRun.out.find("Exported"), std::string::npos);
     writeBytes(elsewhere.path() / "bad.fen", "not a save");
     Values before = everything();
-    GameRun refused = runGame({"--data-dir", data.path().string(), "--import-save", (elsewhere.path() / "bad.fen").string()},
-                          scratch.path());
+    GameRun refused = runGame(
+        {"--data-dir", data.path().string(), "--import-save", (elsewhere.path() / "bad.fen").string()}, scratch.path());
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
     EXPECT_EQ(everything(), before);

@@ -28,8 +28,10 @@ protected:
         setenv("XDG_CACHE_HOME", scratch.path().c_str(), 1);
     }
     void TearDown() override {
-        if (before) setenv("XDG_CACHE_HOME", before->c_str(), 1);
-        else unsetenv("XDG_CACHE_HOME");
+        if (before)
+            setenv("XDG_CACHE_HOME", before->c_str(), 1);
+        else
+            unsetenv("XDG_CACHE_HOME");
     }
 
     std::filesystem::path fileOf(const char* name) const { return scratch.path() / "fenhollow" / name; }
@@ -54,7 +56,8 @@ TEST_F(CacheFileTest, WhatIsStoredUnderAKeyReadsBackOnlyUnderThatKey) {
     EXPECT_FALSE(CacheFile::load("other.bin", "glyphs v1"));
 
     ASSERT_TRUE(CacheFile::store("atlas.bin", "glyphs v2", {4, 5}));
-    EXPECT_EQ(CacheFile::load("atlas.bin", "glyphs v2"), (std::vector<std::uint8_t>{4, 5})) << "a new store replaces the old";
+    EXPECT_EQ(CacheFile::load("atlas.bin", "glyphs v2"), (std::vector<std::uint8_t>{4, 5}))
+        << "a new store replaces the old";
     EXPECT_FALSE(CacheFile::load("atlas.bin", "glyphs v1"));
 }
 
@@ -68,12 +71,36 @@ TEST_F(CacheFileTest, ADamagedFileReadsAsAbsentAndIsReplacedByTheNextStore) {
     };
     const Case cases[] = {
         {"empty", [](std::vector<char>) { return std::vector<char>{}; }},
-        {"cut short", [](std::vector<char> b) { b.pop_back(); return b; }},
-        {"one byte more", [](std::vector<char> b) { b.push_back(0); return b; }},
-        {"a payload byte flipped", [](std::vector<char> b) { b[b.size() - 3] ^= 0x10; return b; }},
-        {"another format", [](std::vector<char> b) { b[0] = 'X'; return b; }},
-        {"a key byte flipped", [](std::vector<char> b) { b[17] ^= 0x01; return b; }},
-        {"a length past the end", [](std::vector<char> b) { b[b.size() - payload.size() - 9] = 0x7f; return b; }},
+        {"cut short",
+         [](std::vector<char> b) {
+             b.pop_back();
+             return b;
+         }},
+        {"one byte more",
+         [](std::vector<char> b) {
+             b.push_back(0);
+             return b;
+         }},
+        {"a payload byte flipped",
+         [](std::vector<char> b) {
+             b[b.size() - 3] ^= 0x10;
+             return b;
+         }},
+        {"another format",
+         [](std::vector<char> b) {
+             b[0] = 'X';
+             return b;
+         }},
+        {"a key byte flipped",
+         [](std::vector<char> b) {
+             b[17] ^= 0x01;
+             return b;
+         }},
+        {"a length past the end",
+         [](std::vector<char> b) {
+             b[b.size() - payload.size() - 9] = 0x7f;
+             return b;
+         }},
     };
     for (const Case& c : cases) {
         write("kept.bin", c.apply(good));
@@ -94,7 +121,8 @@ TEST_F(CacheFileTest, NamesStayInsideTheCacheFolder) {
 TEST_F(CacheFileTest, AnUnwritableFolderStoresNothingAndLeavesNoPartialFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
     std::filesystem::create_directories(scratch.path() / "fenhollow");
-    std::filesystem::permissions(scratch.path() / "fenhollow", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(scratch.path() / "fenhollow",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     bool stored = CacheFile::store("kept.bin", "k", payload);
     std::filesystem::permissions(scratch.path() / "fenhollow", std::filesystem::perms::owner_all);
     EXPECT_FALSE(stored);
@@ -106,16 +134,24 @@ TEST(CacheFolder, FollowsTheXdgRulesAndOtherwiseHome) {
     if (const char* v = std::getenv("XDG_CACHE_HOME")) cache = v;
     if (const char* v = std::getenv("HOME")) home = v;
     setenv("HOME", "/home/luna", 1);
-    struct Case { const char* xdg; const char* expected; };
-    for (const Case& c : {Case{"/var/cache/u", "/var/cache/u/fenhollow"}, Case{"relative/cache", "/home/luna/.cache/fenhollow"},
-                          Case{"", "/home/luna/.cache/fenhollow"}}) {
+    struct Case {
+        const char* xdg;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"/var/cache/u", "/var/cache/u/fenhollow"}, Case{"relative/cache", "/home/luna/.cache/fenhollow"},
+          Case{"", "/home/luna/.cache/fenhollow"}}) {
         setenv("XDG_CACHE_HOME", c.xdg, 1);
         EXPECT_EQ(CacheFile::folder(), std::filesystem::path(c.expected)) << c.xdg;
     }
-    if (cache) setenv("XDG_CACHE_HOME", cache->c_str(), 1);
-    else unsetenv("XDG_CACHE_HOME");
-    if (home) setenv("HOME", home->c_str(), 1);
-    else unsetenv("HOME");
+    if (cache)
+        setenv("XDG_CACHE_HOME", cache->c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
+    if (home)
+        setenv("HOME", home->c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/engine/Engine.h"
 #include "tests/unit/platform/runtime/RuntimeFixture.h"
 
 namespace fen::test {

@@ -95,7 +95,10 @@ TEST_F(LifecycleTest, DisabledComponentStillAwakesButNeverStarts) {
 
 TEST_F(LifecycleTest, DestroyWithDelayWaitsInScaledTime) {
     GameObject* doomed = nullptr;
-    loadBuilt([&](Scene& s) { doomed = &s.createRoot("Doomed"); probe(*doomed, "d"); });
+    loadBuilt([&](Scene& s) {
+        doomed = &s.createRoot("Doomed");
+        probe(*doomed, "d");
+    });
     Ref<GameObject> handle(doomed);
     runtime->destroy(*doomed, 0.5f);
     Time::setTimeScale(0.0f);
@@ -118,7 +121,8 @@ TEST_F(LifecycleTest, SceneLoadTearsDownTheOldSceneAndASecondRequestWins) {
     runtime->loadScene(2);
     runtime->loadScene("MainMenu");
     frames(1);
-    EXPECT_EQ(Probe::journal, (Journal{"one disable", "one destroy", "zero awake", "zero enable", "zero start", "zero update"}));
+    EXPECT_EQ(Probe::journal,
+              (Journal{"one disable", "one destroy", "zero awake", "zero enable", "zero start", "zero update"}));
     EXPECT_EQ(scene().buildIndex(), 0);
     EXPECT_EQ(scene().name(), "MainMenu");
 }

@@ -7,16 +7,14 @@
 namespace fen {
 namespace {
 
-std::string repeated(const std::string& piece, int times)
-{
+std::string repeated(const std::string& piece, int times) {
     std::string text;
     for (int i = 0; i < times; ++i) text += piece;
     return text;
 }
 
 // A line that quotes a stored megabyte stays short; ordinary lines stay whole.
-TEST(Log, LinesBeyondTwoThousandBytesAreCut)
-{
+TEST(Log, LinesBeyondTwoThousandBytesAreCut) {
     struct Case {
         std::string line;
         std::size_t longest;

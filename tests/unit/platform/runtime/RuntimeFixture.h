@@ -1,13 +1,13 @@
 #pragma once
 // A runtime whose scenes are built by test code instead of files.
 
-#include <functional>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 #include <memory>
 
-#include "platform/runtime/Log.h"
 #include "platform/engine/Runtime.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 #include "tests/unit/platform/runtime/Probe.h"
 

@@ -54,7 +54,8 @@ TEST_F(SceneLoaderTest, BuildsObjectsPrefabsOverridesReferencesAndBindings) {
         { "name": "Pack", "children": [
             { "prefab": "Critter", "name": "Rabbit 1", "overrides": { ":Probe": { "counter": 3 }, "Eye:Probe": { "buddy": "/Hud" } } },
             { "prefab": "Critter" } ] }
-    )", scene);
+    )",
+                       scene);
     ASSERT_TRUE(errors.empty()) << errors.front().format();
     GameObject* hud = scene.findByPath("/Hud");
     ASSERT_NE(hud, nullptr);
@@ -112,14 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "Probe.buddy: no Text on \"/A:Text\""},
         BrokenCase{"unknown enum", R"({ "name": "A", "components": [ { "type": "Text", "alignment": "Sideways" } ] })",
                    "Text.alignment: \"Sideways\" is not a value"},
-        BrokenCase{"binding to a missing operation",
-                   R"({ "name": "A", "components": [ { "type": "Probe" }, { "type": "Button", "onClick": [ { "target": "/A", "component": "Probe", "method": "Jump" } ] } ] })",
-                   "Button.onClick: [0]: Probe has no operation Jump"},
-        BrokenCase{"binding argument of the wrong kind",
-                   R"({ "name": "A", "components": [ { "type": "Probe" }, { "type": "Button", "onClick": [ { "target": "/A", "component": "Probe", "method": "Say", "arg": 3 } ] } ] })",
-                   "expected string"},
+        BrokenCase{
+            "binding to a missing operation",
+            R"({ "name": "A", "components": [ { "type": "Probe" }, { "type": "Button", "onClick": [ { "target": "/A", "component": "Probe", "method": "Jump" } ] } ] })",
+            "Button.onClick: [0]: Probe has no operation Jump"},
+        BrokenCase{
+            "binding argument of the wrong kind",
+            R"({ "name": "A", "components": [ { "type": "Probe" }, { "type": "Button", "onClick": [ { "target": "/A", "component": "Probe", "method": "Say", "arg": 3 } ] } ] })",
+            "expected string"},
         BrokenCase{"unknown prefab", R"({ "prefab": "Ghost" })", "no prefab named \"Ghost\""},
-        BrokenCase{"override of a missing component", R"({ "prefab": "Critter", "overrides": { "Eye:Text": { "text": "x" } } })",
+        BrokenCase{"override of a missing component",
+                   R"({ "prefab": "Critter", "overrides": { "Eye:Text": { "text": "x" } } })",
                    "/Critter: Eye:Text: no such object"},
         BrokenCase{"unknown object key", R"({ "name": "A", "colour": 3 })", "/A: colour: unknown key"},
         BrokenCase{"syntax error", R"({ "name": "A", )", "scenes/Gameplay.json: line 1"}),
@@ -133,8 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SceneLoaderTest, CheckAllReportsEveryBrokenFile) {
     write("scenes/MainMenu.json", R"({ "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })");
     write("scenes/Gameplay.json", R"({ "objects": [] })");
-    write("scenes/Loading.json", R"({ "objects": [ { "name": "B", "components": [ { "type": "Text", "text": 1 } ] } ] })");
-    write("prefabs/Broken.json", R"({ "name": "Broken", "components": [ { "type": "Probe", "buddy": "./Nowhere" } ] })");
+    write("scenes/Loading.json",
+          R"({ "objects": [ { "name": "B", "components": [ { "type": "Text", "text": 1 } ] } ] })");
+    write("prefabs/Broken.json",
+          R"({ "name": "Broken", "components": [ { "type": "Probe", "buddy": "./Nowhere" } ] })");
     auto errors = SceneLoader(folder).checkAll();
     std::string all;
     for (const auto& e : errors) all += e.format() + "\n";
@@ -166,18 +172,27 @@ std::string nested(const std::string& open, int depth, const std::string& inner,
 std::vector<HostileCase> hostileCases() {
     const std::string longText(5000, 'x');
     return {
-        {"component type not a string", R"({ "name": "A", "components": [ { "type": 5 } ] })", "scenes/Gameplay.json: /A: type: "},
+        {"component type not a string", R"({ "name": "A", "components": [ { "type": 5 } ] })",
+         "scenes/Gameplay.json: /A: type: "},
         {"component entry not an object", R"({ "name": "A", "components": [ "Text" ] })", "/A: type: "},
         {"object name not a string", R"({ "name": 5 })", "scenes/Gameplay.json: /?: name: expected string, got number"},
-        {"prefab entry name not a string", R"({ "prefab": "Critter", "name": [1] })", "/?: name: expected string, got array"},
+        {"prefab entry name not a string", R"({ "prefab": "Critter", "name": [1] })",
+         "/?: name: expected string, got array"},
         {"prefab name not a string", R"({ "prefab": 7 })", "prefab: expected a prefab name, got number"},
-        {"prefab file an array", R"({ "prefab": "Flat" })", "prefabs/Flat.json: a prefab file is one object", "prefabs/Flat.json", "[]"},
-        {"prefab file null", R"({ "prefab": "Flat" })", "prefabs/Flat.json: a prefab file is one object", "prefabs/Flat.json", "null"},
-        {"prefab file a string", R"({ "prefab": "Flat" })", "prefabs/Flat.json: a prefab file is one object", "prefabs/Flat.json", "\"x\""},
-        {"prefab's own name not a string", R"({ "prefab": "Odd" })", "prefabs/Odd.json: /?: name: expected string", "prefabs/Odd.json", R"({ "name": {} })"},
-        {"number beyond double range", "{ \"name\": \"A\",\n \"position\": [1e400, 0, 0] }", "scenes/Gameplay.json: line 2: "},
-        {"prefab name too long", "{ \"prefab\": \"" + std::string(300, 'a') + "\" }", "prefab: a prefab name has at most 100 characters"},
-        {"prefab name leaving the folder", R"({ "prefab": "../scenes/MainMenu" })", "prefab: \"../scenes/MainMenu\" is not a prefab name"},
+        {"prefab file an array", R"({ "prefab": "Flat" })", "prefabs/Flat.json: a prefab file is one object",
+         "prefabs/Flat.json", "[]"},
+        {"prefab file null", R"({ "prefab": "Flat" })", "prefabs/Flat.json: a prefab file is one object",
+         "prefabs/Flat.json", "null"},
+        {"prefab file a string", R"({ "prefab": "Flat" })", "prefabs/Flat.json: a prefab file is one object",
+         "prefabs/Flat.json", "\"x\""},
+        {"prefab's own name not a string", R"({ "prefab": "Odd" })", "prefabs/Odd.json: /?: name: expected string",
+         "prefabs/Odd.json", R"({ "name": {} })"},
+        {"number beyond double range", "{ \"name\": \"A\",\n \"position\": [1e400, 0, 0] }",
+         "scenes/Gameplay.json: line 2: "},
+        {"prefab name too long", "{ \"prefab\": \"" + std::string(300, 'a') + "\" }",
+         "prefab: a prefab name has at most 100 characters"},
+        {"prefab name leaving the folder", R"({ "prefab": "../scenes/MainMenu" })",
+         "prefab: \"../scenes/MainMenu\" is not a prefab name"},
         {"absolute prefab name", R"({ "prefab": "/etc/passwd" })", "is not a prefab name"},
         {"prefab name into a subfolder", R"({ "prefab": "sub/Critter" })", "is not a prefab name"},
         {"empty prefab name", R"({ "prefab": "" })", "a prefab name must not be empty"},
@@ -185,23 +200,38 @@ std::vector<HostileCase> hostileCases() {
         {"layer a fraction", R"({ "name": "A", "layer": 2.5 })", "/A: layer: a layer is a whole number from 0 to 31"},
         {"layer beyond int", R"({ "name": "A", "layer": 99999999999 })", "/A: layer: a layer is"},
         {"active not a bool", R"({ "name": "A", "active": "yes" })", "/A: active: expected bool"},
-        {"override fields not an object", R"({ "prefab": "Critter", "overrides": { ":Probe": 5 } })", "/Critter: :Probe: must map fields to values"},
-        {"binding names not strings", R"({ "name": "A", "components": [ { "type": "Probe" }, { "type": "Button", "onClick": [ { "target": "/A", "component": 1, "method": 2 } ] } ] })",
+        {"override fields not an object", R"({ "prefab": "Critter", "overrides": { ":Probe": 5 } })",
+         "/Critter: :Probe: must map fields to values"},
+        {"binding names not strings",
+         R"({ "name": "A", "components": [ { "type": "Probe" }, { "type": "Button", "onClick": [ { "target": "/A", "component": 1, "method": 2 } ] } ] })",
          "/A: Button.onClick: [0]: a call binding names its component and method as strings"},
-        {"int field beyond int range", R"({ "name": "A", "components": [ { "type": "Probe", "counter": 3000000000 } ] })", "/A: Probe.counter: int value out of range"},
-        {"int field a huge float", R"({ "name": "A", "components": [ { "type": "Probe", "counter": 1e300 } ] })", "/A: Probe.counter: expected int"},
-        {"long wrong value cut", R"({ "name": "A", "components": [ { "type": "Text", "text": [")" + longText + R"("] } ] })", "Text.text: expected string, got array [\"xxx"},
+        {"int field beyond int range",
+         R"({ "name": "A", "components": [ { "type": "Probe", "counter": 3000000000 } ] })",
+         "/A: Probe.counter: int value out of range"},
+        {"int field a huge float", R"({ "name": "A", "components": [ { "type": "Probe", "counter": 1e300 } ] })",
+         "/A: Probe.counter: expected int"},
+        {"long wrong value cut",
+         R"({ "name": "A", "components": [ { "type": "Text", "text": [")" + longText + R"("] } ] })",
+         "Text.text: expected string, got array [\"xxx"},
         {"long unknown type cut", R"({ "name": "A", "components": [ { "type": ")" + longText + R"(" } ] })", "/A: xxx"},
-        {"long reference cut", R"({ "name": "A", "components": [ { "type": "Probe", "buddy": "/)" + longText + R"(" } ] })", "Probe.buddy: no object at \"/xxx"},
+        {"long reference cut",
+         R"({ "name": "A", "components": [ { "type": "Probe", "buddy": "/)" + longText + R"(" } ] })",
+         "Probe.buddy: no object at \"/xxx"},
         {"long object name cut", R"({ "name": ")" + longText + R"(", "tag": 5 })", "scenes/Gameplay.json: /xxx"},
-        {"long enum value cut", R"({ "name": "A", "components": [ { "type": "Text", "alignment": ")" + longText + R"(" } ] })", "Text.alignment: \"xxx"},
+        {"long enum value cut",
+         R"({ "name": "A", "components": [ { "type": "Text", "alignment": ")" + longText + R"(" } ] })",
+         "Text.alignment: \"xxx"},
         {"children nested too deep", nested(R"({ "name": "L", "children": [)", 100, R"({ "name": "Bottom" })", "] }"),
          "children: objects nest more than 64 levels deep"},
-        {"children too deep inside a prefab", R"({ "prefab": "Tower" })", "children: objects nest more than 64 levels deep", "prefabs/Tower.json",
+        {"children too deep inside a prefab", R"({ "prefab": "Tower" })",
+         "children: objects nest more than 64 levels deep", "prefabs/Tower.json",
          nested(R"({ "name": "L", "children": [)", 70, R"({ "name": "Top" })", "] }")},
-        {"arrays nested too deep", R"({ "name": "A", "position": )" + nested("[", 100000, "", "]") + " }", "scenes/Gameplay.json: line 1: nested more than 256 levels deep"},
-        {"objects nested too deep", R"({ "name": "A", "x": )" + nested(R"({"a":)", 300, "1", "}") + " }", "nested more than 256 levels deep"},
-        {"deep prefab json", R"({ "prefab": "Pit" })", "prefabs/Pit.json: line 1: nested more than 256 levels deep", "prefabs/Pit.json", nested("[", 5000, "", "]")},
+        {"arrays nested too deep", R"({ "name": "A", "position": )" + nested("[", 100000, "", "]") + " }",
+         "scenes/Gameplay.json: line 1: nested more than 256 levels deep"},
+        {"objects nested too deep", R"({ "name": "A", "x": )" + nested(R"({"a":)", 300, "1", "}") + " }",
+         "nested more than 256 levels deep"},
+        {"deep prefab json", R"({ "prefab": "Pit" })", "prefabs/Pit.json: line 1: nested more than 256 levels deep",
+         "prefabs/Pit.json", nested("[", 5000, "", "]")},
     };
 }
 
@@ -211,7 +241,8 @@ TEST_F(SceneLoaderTest, ALayerIsTakenFromZeroToThirtyOneAndRefusedOutside) {
         const char* layer;
         bool taken;
     };
-    const Case cases[] = {{"-1", false}, {"0", true}, {"1", true}, {"30", true}, {"31", true}, {"32", false}, {"33", false}};
+    const Case cases[] = {{"-1", false}, {"0", true},   {"1", true},  {"30", true},
+                          {"31", true},  {"32", false}, {"33", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("layer ") + c.layer);
         Scene scene(1, "Gameplay");
@@ -221,7 +252,8 @@ TEST_F(SceneLoaderTest, ALayerIsTakenFromZeroToThirtyOneAndRefusedOutside) {
             EXPECT_EQ(scene.findByPath("/A")->layer, std::stoi(c.layer));
         } else {
             ASSERT_EQ(errors.size(), 1u);
-            EXPECT_NE(errors.front().format().find("/A: layer: a layer is a whole number from 0 to 31"), std::string::npos)
+            EXPECT_NE(errors.front().format().find("/A: layer: a layer is a whole number from 0 to 31"),
+                      std::string::npos)
                 << errors.front().format();
         }
     }
@@ -259,7 +291,8 @@ TEST_F(SceneLoaderTest, HostileLibraryEntriesAreErrorsNamingTheFileAndKind) {
     };
     const LibraryCase cases[] = {
         {"entry a number", R"({ "Material": [5] })", "assets/library/bad.json: Material: [0]: an entry is an object"},
-        {"entry without a name", R"({ "Material": [ { "color": [1, 1, 1, 1] } ] })", "Material: [0]: an entry is an object"},
+        {"entry without a name", R"({ "Material": [ { "color": [1, 1, 1, 1] } ] })",
+         "Material: [0]: an entry is an object"},
         {"name not a string", R"({ "AudioClip": [ { "name": 3 } ] })", "AudioClip: [0]: an entry is an object"},
         {"entries not a list", R"({ "Material": 5 })", "Material: must be a list"},
         {"top level a list", "[1, 2]", "assets/library/bad.json: a library file is"},
@@ -290,13 +323,15 @@ TEST_F(SceneLoaderTest, CheckAllReportsEverySoundClipWithoutASound) {
         { "name": "CheckUnknown", "synth": "beep" },
         { "name": "CheckNothing", "length": 2 },
         { "name": "CheckMissingFile", "file": "gone.ogg" } ] })");
-    for (const char* scene : {"MainMenu", "Gameplay", "Loading"}) write(std::string("scenes/") + scene + ".json", R"({ "objects": [] })");
+    for (const char* scene : {"MainMenu", "Gameplay", "Loading"})
+        write(std::string("scenes/") + scene + ".json", R"({ "objects": [] })");
     auto errors = SceneLoader(folder).checkAll();
     std::string all;
     for (const auto& e : errors) all += e.format() + "\n";
     EXPECT_EQ(errors.size(), 3u) << all;
-    for (const char* expected : {"CheckUnknown: no sound: no synth recipe \"beep\"", "CheckNothing: no sound: the clip names neither",
-                                 "CheckMissingFile: no sound: assets/sounds/gone.ogg is missing"})
+    for (const char* expected :
+         {"CheckUnknown: no sound: no synth recipe \"beep\"", "CheckNothing: no sound: the clip names neither",
+          "CheckMissingFile: no sound: assets/sounds/gone.ogg is missing"})
         EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
 }
 

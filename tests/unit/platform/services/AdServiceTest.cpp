@@ -11,32 +11,29 @@ namespace fen {
 namespace {
 
 // Shows one ad of the kind through the operation the game uses for it.
-void showKind(AdService& ads, AdKind kind)
-{
+void showKind(AdService& ads, AdKind kind) {
     switch (kind) {
-    case AdKind::Banner: ads.showBanner(AdPosition::Top); break;
-    case AdKind::MediumRectangle: ads.showMediumRectangle(AdPosition::Top); break;
-    case AdKind::Interstitial: ads.showInterstitial(); break;
-    case AdKind::Rewarded: ads.showRewarded([](bool) {}); break;
-    case AdKind::AppOpen: ads.showAppOpen(); break;
+        case AdKind::Banner: ads.showBanner(AdPosition::Top); break;
+        case AdKind::MediumRectangle: ads.showMediumRectangle(AdPosition::Top); break;
+        case AdKind::Interstitial: ads.showInterstitial(); break;
+        case AdKind::Rewarded: ads.showRewarded([](bool) {}); break;
+        case AdKind::AppOpen: ads.showAppOpen(); break;
     }
 }
 
 // The game's own availability question for the kinds that have one.
-std::optional<bool> askAvailable(const AdService& ads, AdKind kind)
-{
+std::optional<bool> askAvailable(const AdService& ads, AdKind kind) {
     switch (kind) {
-    case AdKind::Interstitial: return ads.isInterstitialAvailable();
-    case AdKind::Rewarded: return ads.isRewardedAvailable();
-    case AdKind::AppOpen: return ads.isAppOpenAvailable();
-    default: return std::nullopt;
+        case AdKind::Interstitial: return ads.isInterstitialAvailable();
+        case AdKind::Rewarded: return ads.isRewardedAvailable();
+        case AdKind::AppOpen: return ads.isAppOpenAvailable();
+        default: return std::nullopt;
     }
 }
 
 class AdKindTest : public testing::TestWithParam<AdKind> {};
 
-TEST_P(AdKindTest, ShownWhenAvailableAndCountedOnlyUnderItsKind)
-{
+TEST_P(AdKindTest, ShownWhenAvailableAndCountedOnlyUnderItsKind) {
     AdService ads;
     const AdKind kind = GetParam();
     EXPECT_NE(askAvailable(ads, kind), std::optional<bool>(false));
@@ -48,8 +45,7 @@ TEST_P(AdKindTest, ShownWhenAvailableAndCountedOnlyUnderItsKind)
     EXPECT_EQ(ads.initCount(), 0);
 }
 
-TEST_P(AdKindTest, NotShownNorCountedWhenSwitchedOff)
-{
+TEST_P(AdKindTest, NotShownNorCountedWhenSwitchedOff) {
     AdService ads;
     const AdKind kind = GetParam();
     ads.setAvailable(kind, false);
@@ -66,18 +62,21 @@ TEST_P(AdKindTest, NotShownNorCountedWhenSwitchedOff)
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, AdKindTest, testing::ValuesIn(allAdKinds));
 
-TEST(AdServiceTest, KindNamesOfTheConsole)
-{
+TEST(AdServiceTest, KindNamesOfTheConsole) {
     const std::vector<std::pair<const char*, std::optional<AdKind>>> cases{
-        {"banner", AdKind::Banner},     {"mrec", AdKind::MediumRectangle}, {"interstitial", AdKind::Interstitial},
-        {"rewarded", AdKind::Rewarded}, {"appopen", AdKind::AppOpen},      {"Banner", std::nullopt},
-        {"init", std::nullopt},         {"", std::nullopt},
+        {"banner", AdKind::Banner},
+        {"mrec", AdKind::MediumRectangle},
+        {"interstitial", AdKind::Interstitial},
+        {"rewarded", AdKind::Rewarded},
+        {"appopen", AdKind::AppOpen},
+        {"Banner", std::nullopt},
+        {"init", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& [name, kind] : cases) EXPECT_EQ(adKindFromName(name), kind) << name;
 }
 
-TEST(AdServiceTest, RewardedCallbackRunsInsideTheCallWithTheConfiguredResult)
-{
+TEST(AdServiceTest, RewardedCallbackRunsInsideTheCallWithTheConfiguredResult) {
     for (bool watched : {true, false}) {
         AdService ads;
         ads.setRewardedWatched(watched);
@@ -94,8 +93,7 @@ TEST(AdServiceTest, RewardedCallbackRunsInsideTheCallWithTheConfiguredResult)
     }
 }
 
-TEST(AdServiceTest, UnavailableRewardedNeverCallsBack)
-{
+TEST(AdServiceTest, UnavailableRewardedNeverCallsBack) {
     AdService ads;
     ads.setAvailable(AdKind::Rewarded, false);
     bool called = false;
@@ -106,15 +104,13 @@ TEST(AdServiceTest, UnavailableRewardedNeverCallsBack)
     EXPECT_EQ(ads.count(AdKind::Rewarded), 0);
 }
 
-TEST(AdServiceTest, EmptyRewardedCallbackIsStillCounted)
-{
+TEST(AdServiceTest, EmptyRewardedCallbackIsStillCounted) {
     AdService ads;
     ads.showRewarded({});
     EXPECT_EQ(ads.count(AdKind::Rewarded), 1);
 }
 
-TEST(AdServiceTest, ClearRecordsKeepsSettingsWhileResetRestoresDefaults)
-{
+TEST(AdServiceTest, ClearRecordsKeepsSettingsWhileResetRestoresDefaults) {
     AdService ads;
     ads.initialize();
     ads.initialize();
@@ -138,8 +134,7 @@ TEST(AdServiceTest, ClearRecordsKeepsSettingsWhileResetRestoresDefaults)
     EXPECT_EQ(result, true);
 }
 
-TEST(AdServiceTest, DesktopOffersOnlyRewardedVideosUnlessAskedForEveryKind)
-{
+TEST(AdServiceTest, DesktopOffersOnlyRewardedVideosUnlessAskedForEveryKind) {
     for (bool everyKind : {false, true}) {
         AdService ads;
         ads.offerDesktopKinds(everyKind);
@@ -157,8 +152,7 @@ TEST(AdServiceTest, DesktopOffersOnlyRewardedVideosUnlessAskedForEveryKind)
 
 class RecordingPresenter : public AdPresenter {
 public:
-    void present(AdKind kind, AdPosition position, std::function<void(bool)> onClosed) override
-    {
+    void present(AdKind kind, AdPosition position, std::function<void(bool)> onClosed) override {
         presented.emplace_back(kind, position);
         pendingClose = std::move(onClosed);
     }
@@ -169,8 +163,7 @@ public:
     int hides = 0;
 };
 
-TEST(AdServiceTest, PresenterReceivesShownAdsAndDecidesRewardedLater)
-{
+TEST(AdServiceTest, PresenterReceivesShownAdsAndDecidesRewardedLater) {
     AdService ads;
     RecordingPresenter presenter;
     ads.setPresenter(&presenter);
@@ -202,5 +195,5 @@ TEST(AdServiceTest, PresenterReceivesShownAdsAndDecidesRewardedLater)
     EXPECT_EQ(presenter.presented.size(), 3u);
 }
 
-}
-}
+}  // namespace
+}  // namespace fen

@@ -16,8 +16,7 @@
 namespace fen {
 namespace {
 
-std::vector<std::string> readLines(const std::filesystem::path& path)
-{
+std::vector<std::string> readLines(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -27,15 +26,13 @@ std::vector<std::string> readLines(const std::filesystem::path& path)
 // Collects error lines from any thread.
 class ErrorLines {
 public:
-    ErrorSink sink()
-    {
+    ErrorSink sink() {
         return [this](std::string line) {
             std::lock_guard lock(mutex);
             lines.push_back(std::move(line));
         };
     }
-    std::vector<std::string> taken()
-    {
+    std::vector<std::string> taken() {
         std::lock_guard lock(mutex);
         return lines;
     }
@@ -55,8 +52,7 @@ protected:
     AnalyticsService analytics;
 };
 
-TEST(ProgressionStatusTest, NamesRoundTrip)
-{
+TEST(ProgressionStatusTest, NamesRoundTrip) {
     for (ProgressionStatus status : {ProgressionStatus::Start, ProgressionStatus::Complete, ProgressionStatus::Fail}) {
         EXPECT_EQ(progressionStatusFromName(progressionStatusName(status)), status);
     }
@@ -65,14 +61,13 @@ TEST(ProgressionStatusTest, NamesRoundTrip)
     EXPECT_EQ(progressionStatusFromName(""), std::nullopt);
 }
 
-TEST_F(AnalyticsServiceTest, EventsAreWrittenAsOneParseableJsonObjectPerLine)
-{
+TEST_F(AnalyticsServiceTest, EventsAreWrittenAsOneParseableJsonObjectPerLine) {
     const std::vector<std::string> texts{
         "Start Level 5", "say \"hi\" \\ back\\slash", "two\nlines\r\tand tab", "Wölf 狼 🐺", std::string("nul\0byte", 8),
     };
-    const auto before = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
+    const auto before =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     analytics.setOutputFile(file);
     analytics.progressionEvent(ProgressionStatus::Fail, texts[0]);
     for (std::size_t i = 1; i < texts.size(); ++i) analytics.logEvent(texts[i]);
@@ -91,8 +86,7 @@ TEST_F(AnalyticsServiceTest, EventsAreWrittenAsOneParseableJsonObjectPerLine)
     EXPECT_TRUE(errors.taken().empty());
 }
 
-TEST_F(AnalyticsServiceTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters)
-{
+TEST_F(AnalyticsServiceTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
     analytics.setOutputFile(file);
     analytics.logEvent("bad \xff byte");
     analytics.flush();
@@ -103,8 +97,7 @@ TEST_F(AnalyticsServiceTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters
     EXPECT_EQ(analytics.count("bad \xff byte"), 1);
 }
 
-TEST_F(AnalyticsServiceTest, AppendsToWhatTheFileHolds)
-{
+TEST_F(AnalyticsServiceTest, AppendsToWhatTheFileHolds) {
     {
         std::ofstream earlier(file);
         earlier << "{\"kind\":\"event\",\"text\":\"earlier run\"}\n";
@@ -125,8 +118,7 @@ TEST_F(AnalyticsServiceTest, AppendsToWhatTheFileHolds)
     EXPECT_EQ(nlohmann::json::parse(lines[2]).at("text"), "second");
 }
 
-TEST_F(AnalyticsServiceTest, CountsByExactTextAndByStatus)
-{
+TEST_F(AnalyticsServiceTest, CountsByExactTextAndByStatus) {
     analytics.progressionEvent(ProgressionStatus::Start, "Start Level 5");
     analytics.logEvent("Start Level 5");
     analytics.progressionEvent(ProgressionStatus::Fail, "Start Level 5");
@@ -141,8 +133,8 @@ TEST_F(AnalyticsServiceTest, CountsByExactTextAndByStatus)
         int fails;
     };
     const std::vector<Case> cases{
-        {"Start Level 5", 3, 1, 0, 1},      {"Complete Level 1", 1, 0, 1, 0}, {"Screen 1 Main Menu Started", 1, 0, 0, 0},
-        {"Start Level 50", 0, 0, 0, 0},     {"Start Level ", 0, 0, 0, 0},     {"start level 5", 0, 0, 0, 0},
+        {"Start Level 5", 3, 1, 0, 1},     {"Complete Level 1", 1, 0, 1, 0}, {"Screen 1 Main Menu Started", 1, 0, 0, 0},
+        {"Start Level 50", 0, 0, 0, 0},    {"Start Level ", 0, 0, 0, 0},     {"start level 5", 0, 0, 0, 0},
         {"Complete Level 1 ", 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -153,8 +145,7 @@ TEST_F(AnalyticsServiceTest, CountsByExactTextAndByStatus)
     }
 }
 
-TEST_F(AnalyticsServiceTest, ClearRecordsForgetsEventsWhileResetAlsoRestoresSettings)
-{
+TEST_F(AnalyticsServiceTest, ClearRecordsForgetsEventsWhileResetAlsoRestoresSettings) {
     analytics.setOutputFile(file);
     analytics.logEvent("kept in the file");
     analytics.setCollectionEnabled(false);
@@ -176,8 +167,7 @@ TEST_F(AnalyticsServiceTest, ClearRecordsForgetsEventsWhileResetAlsoRestoresSett
     EXPECT_EQ(readLines(file).size(), 2u);
 }
 
-TEST_F(AnalyticsServiceTest, FileThatCannotBeOpenedCostsOneErrorLineAndEventsAreStillCounted)
-{
+TEST_F(AnalyticsServiceTest, FileThatCannotBeOpenedCostsOneErrorLineAndEventsAreStillCounted) {
     analytics.setOutputFile(dir.path() / "missing" / "analytics.jsonl");
     analytics.logEvent("one");
     analytics.progressionEvent(ProgressionStatus::Start, "two");
@@ -189,8 +179,7 @@ TEST_F(AnalyticsServiceTest, FileThatCannotBeOpenedCostsOneErrorLineAndEventsAre
     EXPECT_EQ(analytics.count("one") + analytics.count("two"), 2);
 }
 
-TEST_F(AnalyticsServiceTest, WriteFailureCostsOneErrorLineAndTheGameGoesOn)
-{
+TEST_F(AnalyticsServiceTest, WriteFailureCostsOneErrorLineAndTheGameGoesOn) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
     analytics.setOutputFile("/dev/full");
     for (int i = 0; i < 10000; ++i) analytics.logEvent("filler event " + std::to_string(i));
@@ -211,8 +200,7 @@ TEST_F(AnalyticsServiceTest, WriteFailureCostsOneErrorLineAndTheGameGoesOn)
     EXPECT_EQ(readLines(file).size(), 1u);
 }
 
-TEST_F(AnalyticsServiceTest, DestructionWritesOutTheBuffer)
-{
+TEST_F(AnalyticsServiceTest, DestructionWritesOutTheBuffer) {
     {
         AnalyticsService scoped;
         scoped.setOutputFile(file);
@@ -223,8 +211,7 @@ TEST_F(AnalyticsServiceTest, DestructionWritesOutTheBuffer)
     EXPECT_EQ(nlohmann::json::parse(lines[0]).at("status"), "complete");
 }
 
-TEST_F(AnalyticsServiceTest, DependencyCheckCompletesOnAWorkerWithTheStatusConfiguredAtTheCall)
-{
+TEST_F(AnalyticsServiceTest, DependencyCheckCompletesOnAWorkerWithTheStatusConfiguredAtTheCall) {
     struct Case {
         int status;
         bool collectionAfter;
@@ -260,8 +247,7 @@ TEST_F(AnalyticsServiceTest, DependencyCheckCompletesOnAWorkerWithTheStatusConfi
     }
 }
 
-TEST_F(AnalyticsServiceTest, WaitJoinsChecksStartedByFinishingChecks)
-{
+TEST_F(AnalyticsServiceTest, WaitJoinsChecksStartedByFinishingChecks) {
     std::atomic<int> finished = 0;
     analytics.checkAndFixDependenciesAsync([&](int) {
         analytics.checkAndFixDependenciesAsync([&](int) { ++finished; });
@@ -271,8 +257,7 @@ TEST_F(AnalyticsServiceTest, WaitJoinsChecksStartedByFinishingChecks)
     EXPECT_EQ(finished, 2);
 }
 
-TEST_F(AnalyticsServiceTest, DestructionJoinsPendingChecks)
-{
+TEST_F(AnalyticsServiceTest, DestructionJoinsPendingChecks) {
     std::atomic<bool> ran = false;
     {
         AnalyticsService scoped;
@@ -281,8 +266,7 @@ TEST_F(AnalyticsServiceTest, DestructionJoinsPendingChecks)
     EXPECT_TRUE(ran);
 }
 
-TEST_F(AnalyticsServiceTest, WorkersAndTheMainThreadLogConcurrentlyWithoutLosingEvents)
-{
+TEST_F(AnalyticsServiceTest, WorkersAndTheMainThreadLogConcurrentlyWithoutLosingEvents) {
     analytics.setOutputFile(file);
     constexpr int perThread = 200;
     for (int worker = 0; worker < 4; ++worker) {
@@ -309,5 +293,5 @@ TEST_F(AnalyticsServiceTest, WorkersAndTheMainThreadLogConcurrentlyWithoutLosing
     EXPECT_EQ(workerLines, 4 * perThread);
 }
 
-}
-}
+}  // namespace
+}  // namespace fen

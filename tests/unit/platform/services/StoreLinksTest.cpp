@@ -19,8 +19,7 @@
 namespace fen {
 namespace {
 
-std::vector<std::string> readLines(const std::filesystem::path& path)
-{
+std::vector<std::string> readLines(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -31,14 +30,12 @@ std::vector<std::string> readLines(const std::filesystem::path& path)
 // nothing at all).
 class StoreLinksTest : public testing::Test {
 protected:
-    StoreLinksTest()
-    {
+    StoreLinksTest() {
         if (const char* path = std::getenv("PATH")) savedPath = path;
         setenv("PATH", bin.path().c_str(), 1);
         links.setErrorSink([this](std::string line) { errors.push_back(std::move(line)); });
     }
-    ~StoreLinksTest() override
-    {
+    ~StoreLinksTest() override {
         if (savedPath) {
             setenv("PATH", savedPath->c_str(), 1);
         } else {
@@ -48,8 +45,7 @@ protected:
 
     // A stand-in opener that writes its argument count, its arguments and whether it inherited the
     // descriptor watchedFd, then publishes them at once.
-    void installFakeOpener(int watchedFd)
-    {
+    void installFakeOpener(int watchedFd) {
         const std::filesystem::path script = bin.path() / "xdg-open";
         std::ofstream out(script);
         const std::string fd = std::to_string(watchedFd);
@@ -64,8 +60,7 @@ protected:
     std::filesystem::path argsFile() const { return outputDir.path() / "args"; }
 
     // The opener runs on its own; wait for what it writes, giving up after a generous bound.
-    std::vector<std::string> waitForOpenerArguments() const
-    {
+    std::vector<std::string> waitForOpenerArguments() const {
         for (int i = 0; i < 1000 && !std::filesystem::exists(argsFile()); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -79,14 +74,14 @@ protected:
     StoreLinks links;
 };
 
-TEST_F(StoreLinksTest, RecordedAndNotLaunchedByDefault)
-{
+TEST_F(StoreLinksTest, RecordedAndNotLaunchedByDefault) {
     EXPECT_FALSE(links.launchEnabled());
     links.open("https://example.com/fenhollow");
     links.open("http://example.com/more-games");
 
     EXPECT_EQ(links.count(), 2);
-    EXPECT_EQ(links.urls(), (std::vector<std::string>{"https://example.com/fenhollow", "http://example.com/more-games"}));
+    EXPECT_EQ(links.urls(),
+              (std::vector<std::string>{"https://example.com/fenhollow", "http://example.com/more-games"}));
     // No opener is on PATH: an attempt to launch would have left an error line.
     EXPECT_TRUE(errors.empty());
 
@@ -97,8 +92,7 @@ TEST_F(StoreLinksTest, RecordedAndNotLaunchedByDefault)
     EXPECT_EQ(links.count(), 3);
 }
 
-TEST_F(StoreLinksTest, LaunchPassesTheUrlAsOneArgumentWithoutAShell)
-{
+TEST_F(StoreLinksTest, LaunchPassesTheUrlAsOneArgumentWithoutAShell) {
     // A descriptor the game holds open without close-on-exec, as its data files are.
     const int gameFile = ::open((outputDir.path() / "game-file").c_str(), O_WRONLY | O_CREAT, 0600);
     ASSERT_GE(gameFile, 0);
@@ -115,12 +109,19 @@ TEST_F(StoreLinksTest, LaunchPassesTheUrlAsOneArgumentWithoutAShell)
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
-TEST_F(StoreLinksTest, OnlyWebLinksAreLaunchedOthersAreRecordedAndRefused)
-{
+TEST_F(StoreLinksTest, OnlyWebLinksAreLaunchedOthersAreRecordedAndRefused) {
     links.setLaunchEnabled(true);
     const std::vector<std::string> refused{
-        "",        "ftp://example.com/file", "file:///etc/passwd", "javascript:alert(1)", "mailto:someone@example.com",
-        "--help",  "http://",                "https:///path",      "https://exa mple.com", "https://example.com/\nsecond",
+        "",
+        "ftp://example.com/file",
+        "file:///etc/passwd",
+        "javascript:alert(1)",
+        "mailto:someone@example.com",
+        "--help",
+        "http://",
+        "https:///path",
+        "https://exa mple.com",
+        "https://example.com/\nsecond",
         "example.com",
     };
     for (const std::string& url : refused) {
@@ -138,8 +139,7 @@ TEST_F(StoreLinksTest, OnlyWebLinksAreLaunchedOthersAreRecordedAndRefused)
     }
 }
 
-TEST_F(StoreLinksTest, ClearRecordsKeepsLaunchingWhileResetSwitchesItOff)
-{
+TEST_F(StoreLinksTest, ClearRecordsKeepsLaunchingWhileResetSwitchesItOff) {
     links.open("https://example.com/one");
     links.setLaunchEnabled(true);
 
@@ -155,5 +155,5 @@ TEST_F(StoreLinksTest, ClearRecordsKeepsLaunchingWhileResetSwitchesItOff)
     EXPECT_TRUE(errors.empty());
 }
 
-}
-}
+}  // namespace
+}  // namespace fen

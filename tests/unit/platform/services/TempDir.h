@@ -10,14 +10,12 @@ namespace fen::test {
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
 public:
-    TempDir()
-    {
+    TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "fenhollow-services-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
         root = pattern;
     }
-    ~TempDir()
-    {
+    ~TempDir() {
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
     }
@@ -30,4 +28,4 @@ private:
     std::filesystem::path root;
 };
 
-}
+}  // namespace fen::test

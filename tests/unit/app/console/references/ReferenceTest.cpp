@@ -93,8 +93,7 @@ TEST_F(ReferenceTest, NamingNothingNowIsNotFoundWhileMeaningNothingIsAnError) {
         ADD_FAILURE();
     } catch (const NotFound&) {
         ADD_FAILURE() << "an unknown type can never appear";
-    } catch (const ScriptError&) {
-    }
+    } catch (const ScriptError&) {}
 }
 
 TEST_F(ReferenceTest, WritesThroughFieldsElementsAndVirtualFields) {
@@ -117,10 +116,8 @@ TEST_F(ReferenceTest, WritesThroughFieldsElementsAndVirtualFields) {
 
 TEST_F(ReferenceTest, RefusesValuesOfTheWrongKind) {
     const std::pair<const char*, Value> cases[] = {
-        {"ConsoleProbe.level", Value("five")},
-        {"ConsoleProbe.kind", Value("Fourth")},
-        {"@Panel.activeSelf", Value(1)},
-        {"@Bar.layer", Value(32)},
+        {"ConsoleProbe.level", Value("five")}, {"ConsoleProbe.kind", Value("Fourth")},
+        {"@Panel.activeSelf", Value(1)},       {"@Bar.layer", Value(32)},
         {"@Bar.position", Value(3)},
     };
     for (const auto& [reference, value] : cases) EXPECT_THROW(assign(reference, value), ScriptError) << reference;
