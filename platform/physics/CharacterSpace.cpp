@@ -53,25 +53,15 @@ glm::vec2 facing(const Transform& t) {
 
 void CharacterSpace::add(CharacterBody& body) {
     if (body.handle != CharacterBody::noHandle) return;
-    std::uint32_t h;
-    if (freeSlots.empty()) {
-        h = static_cast<std::uint32_t>(slots.size());
-        slots.emplace_back();
-    } else {
-        h = freeSlots.back();
-        freeSlots.pop_back();
-    }
+    std::uint32_t h = slots.claim();
     Entry& e = slots[h];
-    e = Entry{};
     e.body = &body;
     e.transform = &body.transform();
     // Never equal to a real version the first time, so the first settle places it.
     e.version = e.transform->placementVersion() - 1;
-    e.liveIndex = static_cast<std::uint32_t>(live.size());
     glm::vec3 p = e.transform->position();
     e.cells = grid.rangeOf(grown(capsuleAt(e, {p.x, p.z}, p.y).bounds(), binMargin));
     grid.insert(h, e.cells);
-    live.push_back(h);
     body.handle = h;
 }
 
@@ -80,18 +70,13 @@ void CharacterSpace::remove(CharacterBody& body) {
     if (h == CharacterBody::noHandle) return;
     Entry& e = slots[h];
     grid.remove(h, e.cells);
-    std::uint32_t last = live.back();
-    live[e.liveIndex] = last;
-    slots[last].liveIndex = e.liveIndex;
-    live.pop_back();
-    e = Entry{};
-    freeSlots.push_back(h);
+    slots.release(h);
     body.handle = CharacterBody::noHandle;
 }
 
 void CharacterSpace::releaseAll() {
-    while (!live.empty()) {
-        CharacterBody& body = *slots[live.back()].body;
+    while (!slots.live().empty()) {
+        CharacterBody& body = *slots[slots.live().back()].body;
         remove(body);
         body.world = nullptr;
     }
@@ -159,7 +144,7 @@ glm::vec3 CharacterSpace::slide(const CharacterBody& body, const glm::vec3& from
 
 void CharacterSpace::settle() {
     work.clear();
-    for (std::uint32_t h : live)
+    for (std::uint32_t h : slots.live())
         if (slots[h].transform->placementVersion() != slots[h].version) work.push_back(h);
     for (std::uint32_t h : work) settleOne(h);
     for (std::uint32_t h : work) separate(h);

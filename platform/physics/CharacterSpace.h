@@ -18,6 +18,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/physics/CharacterCapsule.h"
+#include "platform/physics/LiveSlots.h"
 #include "platform/physics/SolidSet.h"
 #include "platform/physics/SpatialGrid.h"
 
@@ -36,7 +37,7 @@ public:
     void remove(CharacterBody& body);
     // The world goes: every character is let go, as if it had left.
     void releaseAll();
-    std::size_t size() const { return live.size(); }
+    std::size_t size() const { return slots.live().size(); }
 
     glm::vec3 slide(const CharacterBody& body, const glm::vec3& from, const glm::vec3& to) const;
     void settle();
@@ -70,9 +71,7 @@ private:
 
     const SolidSet& solids;
     SpatialGrid grid;
-    std::vector<Entry> slots;
-    std::vector<std::uint32_t> freeSlots;
-    std::vector<std::uint32_t> live;
+    LiveSlots<Entry> slots;
     std::vector<std::uint32_t> work;
     mutable std::vector<std::uint32_t> nearby;
     float deepest = 0.0f;

@@ -14,7 +14,7 @@ PhysicsWorld::PhysicsWorld(float cellSize) : grid(cellSize), solidSet(cellSize),
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (std::uint32_t h : live) {
+    for (std::uint32_t h : slots.live()) {
         Transform& t = slots[h].object->transform();
         if (t.watcher() == &moved) t.watch(nullptr, 0);
         slots[h].collider->world = nullptr;
@@ -26,15 +26,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::add(Collider& collider) {
     if (collider.world) return;
-    std::uint32_t h;
-    if (freeSlots.empty()) {
-        h = static_cast<std::uint32_t>(slots.size());
-        slots.emplace_back();
-    } else {
-        h = freeSlots.back();
-        freeSlots.pop_back();
-        slots[h] = Entry{};
-    }
+    std::uint32_t h = slots.claim();
     Entry& e = slots[h];
     e.collider = &collider;
     e.object = &collider.gameObject();
@@ -42,9 +34,7 @@ void PhysicsWorld::add(Collider& collider) {
     e.shape = collider.worldShape();
     e.placement = collider.gameObject().transform().placementVersion();
     e.cells = grid.rangeOf(e.shape.bounds());
-    e.liveIndex = static_cast<std::uint32_t>(live.size());
     grid.insert(h, e.cells);
-    live.push_back(h);
     collider.world = this;
     collider.handle = h;
     watchObject(h);
@@ -103,12 +93,7 @@ void PhysicsWorld::remove(Collider& collider) {
     unwatchObject(h);
     Entry& e = slots[h];
     grid.remove(h, e.cells);
-    std::uint32_t last = live.back();
-    live[e.liveIndex] = last;
-    slots[last].liveIndex = e.liveIndex;
-    live.pop_back();
-    e = Entry{};
-    freeSlots.push_back(h);
+    slots.release(h);
     collider.world = nullptr;
     collider.handle = Collider::noHandle;
 }
@@ -178,7 +163,7 @@ void PhysicsWorld::refreshShapes() {
 }
 
 void PhysicsWorld::refreshObject(std::uint32_t first) {
-    for (std::uint32_t h = first; h < slots.size(); h = slots[h].nextOnObject)
+    for (std::uint32_t h = first; h < slots.slotCount(); h = slots[h].nextOnObject)
         if (slots[h].collider && hasMoved(slots[h])) reshape(h);
 }
 
@@ -279,7 +264,7 @@ std::vector<PhysicsWorld::Target> PhysicsWorld::targetsOf(const Entry& a, const 
 }
 
 bool PhysicsWorld::isCurrent(std::uint32_t handle, std::uint64_t order) const {
-    return handle < slots.size() && slots[handle].collider && slots[handle].order == order;
+    return handle < slots.slotCount() && slots[handle].collider && slots[handle].order == order;
 }
 
 bool PhysicsWorld::isCurrent(const Contact& contact) const {

@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "platform/physics/CharacterSpace.h"
+#include "platform/physics/LiveSlots.h"
 #include "platform/physics/SolidSet.h"
 #include "platform/physics/SpatialGrid.h"
 #include "platform/physics/WorldShape.h"
@@ -69,7 +70,7 @@ public:
     bool touch(GameObject& a, GameObject& b);
     bool untouch(GameObject& a, GameObject& b);
 
-    std::size_t colliderCount() const { return live.size(); }
+    std::size_t colliderCount() const { return slots.live().size(); }
     // Pairs inside as of the last step.
     std::size_t contactCount() const { return contacts.size(); }
 
@@ -183,9 +184,7 @@ private:
     SpatialGrid grid;
     SolidSet solidSet;
     CharacterSpace characterSpace;
-    std::vector<Entry> slots;
-    std::vector<std::uint32_t> freeSlots;
-    std::vector<std::uint32_t> live;
+    LiveSlots<Entry> slots;
     std::vector<std::uint32_t> movers;
     // Keys (first colliders of objects, or edited colliders) reported since the last step, and the
     // step's copy of them; colliders on objects another world watches.
