@@ -1,7 +1,7 @@
 #include "game/creatures/PlayKeyboard.h"
 
-#include "game/creatures/PlayBindings.h"
 #include "game/gameplay/GameplayHandlerScript.h"
+#include "game/state/PlayBindings.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Time.h"

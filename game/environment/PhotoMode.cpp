@@ -1,6 +1,6 @@
 #include "game/environment/PhotoMode.h"
 
-#include "game/creatures/PlayBindings.h"
+#include "game/state/PlayBindings.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Time.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "game/creatures/PlayBindings.h"
+#include "game/state/PlayBindings.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace fen {

@@ -11,7 +11,7 @@
 
 #include "app/GameSession.h"
 #include "app/autoplay/Autoplayer.h"
-#include "game/creatures/PlayBindings.h"
+#include "game/state/PlayBindings.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/core/Scene.h"
 #include "platform/prefs/Prefs.h"

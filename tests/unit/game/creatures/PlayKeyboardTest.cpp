@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/creatures/PlayBindings.h"
 #include "game/gameplay/GameplayHandlerScript.h"
+#include "game/state/PlayBindings.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "tests/unit/platform/runtime/StoreFixture.h"

@@ -1,4 +1,4 @@
-#include "game/creatures/PlayBindings.h"
+#include "game/state/PlayBindings.h"
 
 #include <algorithm>
 
