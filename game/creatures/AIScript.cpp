@@ -1,6 +1,6 @@
 #include "game/creatures/AIScript.h"
 
-#include "game/gameplay/GameplayHandlerScript.h"
+#include "game/state/PlayState.h"
 #include "platform/nav/NavWorld.h"
 
 namespace fen {
@@ -16,8 +16,8 @@ float flatDistance(const glm::vec3& a, const glm::vec3& b) {
 }  // namespace
 
 void AIScript::update() {
-    GameplayHandlerScript* game = GameplayHandlerScript::instance;
-    if (!game || !game->isGameStart) return;
+    PlayState* play = PlayState::current;
+    if (!play || !play->gameStarted()) return;
     int count = static_cast<int>(Points.size());
     // An index set past the route (or a route without points) ends the run like the last point.
     if (index >= 0 && index < count) {
@@ -42,7 +42,7 @@ void AIScript::update() {
             if (dis < pointReached || atReachableEnd) ++index;
         }
     }
-    if (index >= count) game->isGameStart = false;
+    if (index >= count) play->setGameStarted(false);
 }
 
 void AIScript::reflect(Reflection<AIScript>& r) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/creatures/AudioManager.h"
-#include "game/gameplay/GameplayHandlerScript.h"
+#include "game/state/PlayState.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -53,14 +53,14 @@ void BrenvikInput::awake() { character = gameObject().getComponent<AnimalControl
 void BrenvikInput::start() {
     m_Scene = gameObject().scene();
     if (activeSceneName() == "MainMenu") return;
-    if (GameplayHandlerScript::instance) m_Cam = GameplayHandlerScript::instance->cam;
+    if (PlayState* play = PlayState::current) m_Cam = play->camera();
 }
 
 void BrenvikInput::update() {
     if (!isComputerRun()) h = Input::getAxis(Horizontal);
-    GameplayHandlerScript* game = GameplayHandlerScript::instance;
-    if (!game) return;
-    if (game->isGameStart) v = alwaysForward ? 1.0f : Input::getAxis(Vertical);
+    PlayState* play = PlayState::current;
+    if (!play) return;
+    if (play->gameStarted()) v = alwaysForward ? 1.0f : Input::getAxis(Vertical);
     SetInput();
 }
 

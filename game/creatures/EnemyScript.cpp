@@ -7,9 +7,9 @@
 #include "game/creatures/AudioManager.h"
 #include "game/creatures/PadRumble.h"
 #include "game/daily/DailyQuestScript.h"
-#include "game/gameplay/GameplayHandlerScript.h"
 #include "game/minimap/MinimapMarker.h"
 #include "game/state/FreeMode.h"
+#include "game/state/PlayState.h"
 #include "game/state/ProgressKeys.h"
 #include "game/state/Purse.h"
 #include "platform/engine/Engine.h"
@@ -46,14 +46,9 @@ void countUp(std::string_view key) { Purse(key).earn(1); }
 
 }  // namespace
 
-GameplayHandlerScript* EnemyScript::game() {
-    return GameplayHandlerScript::instance ? GameplayHandlerScript::instance
-                                           : findObjectOfType<GameplayHandlerScript>();
-}
-
 GameObject* EnemyScript::playerOfGame() {
-    GameplayHandlerScript* controller = game();
-    return controller ? controller->Player.get() : nullptr;
+    PlayState* play = PlayState::find();
+    return play ? play->player() : nullptr;
 }
 
 void EnemyScript::awake() {
@@ -90,10 +85,10 @@ void EnemyScript::onEnable() {
         Log::warning("EnemyScript on " + gameObject().path() + " has " + missing + "; the animal stays idle");
         return;
     }
-    GameplayHandlerScript::Move.subscribe<&EnemyScript::UpdateMovement>(*this);
+    PlayState::Move.subscribe<&EnemyScript::UpdateMovement>(*this);
 }
 
-void EnemyScript::onDisable() { GameplayHandlerScript::Move.unsubscribe<&EnemyScript::UpdateMovement>(*this); }
+void EnemyScript::onDisable() { PlayState::Move.unsubscribe<&EnemyScript::UpdateMovement>(*this); }
 
 void EnemyScript::findHealthBar() {
     std::size_t first = AnimalTyp == AnimalType::Ibex ? 1 : 3;
@@ -146,8 +141,8 @@ void EnemyScript::UpdateMovement() {
         Player = playerOfGame();
         return;
     }
-    GameplayHandlerScript* controller = game();
-    if (!controller || !controller->isGameStart) return;
+    PlayState* play = PlayState::find();
+    if (!play || !play->gameStarted()) return;
 
     glm::vec3 own = transform().position();
     glm::vec3 target = player->transform().position();
@@ -189,7 +184,7 @@ void EnemyScript::UpdateMovement() {
         setBool(fighting, true);
         islook = true;
         standStill(own);
-        if (!species->attackerName.empty()) controller->AttackingAnimal = std::string(species->attackerName);
+        if (!species->attackerName.empty()) play->setAttackingAnimal(species->attackerName);
     }
     if (d >= fightDistance && !bear) {
         setBool(fighting, false);
@@ -239,19 +234,19 @@ void EnemyScript::die() {
     payRewards();
     countKill();
     if (species && species->deathSound) AudioManager::play(species->deathSound);
-    if (GameplayHandlerScript* controller = game()) controller->UpdateKillCount(1);
+    if (PlayState* play = PlayState::find()) play->UpdateKillCount(1);
     if (auto* marker = gameObject().getComponent<MinimapMarker>()) marker->setEnabled(false);
     invoke("EnemyFalse", removalDelay);
 }
 
 void EnemyScript::payRewards() {
-    GameplayHandlerScript* controller = game();
-    if (!controller) return;
-    controller->AddHealth(killHealth);
-    controller->AddStamina(killStamina);
-    controller->AddExperience(killExperience);
-    controller->AddCash(killCash);
-    controller->AddDiamond(killDiamonds);
+    PlayState* play = PlayState::find();
+    if (!play) return;
+    play->AddHealth(killHealth);
+    play->AddStamina(killStamina);
+    play->AddExperience(killExperience);
+    play->AddCash(killCash);
+    play->AddDiamond(killDiamonds);
 }
 
 void EnemyScript::countKill() {
@@ -274,12 +269,12 @@ void EnemyScript::EnemyFalse() {
 }
 
 void EnemyScript::Damage() {
-    GameplayHandlerScript* controller = game();
-    if (!controller || !controller->isGameStart || GameplayHandlerScript::isgamecomplete) {
+    PlayState* play = PlayState::find();
+    if (!play || !play->gameStarted() || PlayState::isgamecomplete) {
         if (Animator* anim = animator.get()) anim->SetBool(attackName, false);
         return;
     }
-    controller->DamageCall(AttackPower);
+    play->DamageCall(AttackPower);
 }
 
 void EnemyScript::HidePoints() {

@@ -29,8 +29,6 @@
 
 namespace fen {
 
-class GameplayHandlerScript;
-
 class EnemyScript : public Component {
 public:
     AnimalType AnimalTyp = AnimalType::Rabbit;
@@ -98,7 +96,6 @@ private:
     glm::vec3 pointPosition();
     void pickPoint();
 
-    static GameplayHandlerScript* game();
     static GameObject* playerOfGame();
 
     const Species* species = nullptr;

@@ -1,7 +1,7 @@
 #include "game/creatures/FollowScript.h"
 
 #include "game/creatures/BrenvikInput.h"
-#include "game/gameplay/GameplayHandlerScript.h"
+#include "game/state/PlayState.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/prefs/Prefs.h"
@@ -32,13 +32,13 @@ glm::vec3 nextOnTheWay(const glm::vec3& position, const glm::vec3& goal) {
 
 void FollowScript::start() {
     isDis = true;
-    GameplayHandlerScript* game = GameplayHandlerScript::instance;
-    if (!game) return;
+    PlayState* play = PlayState::current;
+    if (!play) return;
     if (Prefs::getInt(keys::CurrentLevel, defaults::CurrentLevel) == familyLevel) {
-        GameObject* level = game->activeLevel.get();
+        GameObject* level = play->level();
         Target = level ? level->child(1) : nullptr;
     } else {
-        Target = game->Player;
+        Target = play->player();
     }
 }
 
@@ -47,8 +47,8 @@ void FollowScript::update() {
     if (!target) return;
     Transform& t = transform();
     glm::vec3 goal = target->transform().position();
-    GameplayHandlerScript* game = GameplayHandlerScript::instance;
-    if (isDis && game && game->isGameStart) {
+    PlayState* play = PlayState::current;
+    if (isDis && play && play->gameStarted()) {
         glm::vec3 position = t.position();
         glm::vec3 next = nextOnTheWay(position, goal);
         glm::vec3 way = next - position;

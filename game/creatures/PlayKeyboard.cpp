@@ -1,7 +1,7 @@
 #include "game/creatures/PlayKeyboard.h"
 
-#include "game/gameplay/GameplayHandlerScript.h"
 #include "game/state/PlayBindings.h"
+#include "game/state/PlayState.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Time.h"
@@ -42,9 +42,8 @@ void PlayKeyboard::update() {
 }
 
 bool PlayKeyboard::isSkillCovered(std::ptrdiff_t index) {
-    const GameplayHandlerScript* game = GameplayHandlerScript::instance;
-    if (!game || static_cast<std::size_t>(index) >= game->skillunlocked.size()) return false;
-    const GameObject* cover = game->skillunlocked[static_cast<std::size_t>(index)].get();
+    const PlayState* play = PlayState::current;
+    const GameObject* cover = play ? play->skillCover(static_cast<std::size_t>(index)) : nullptr;
     return cover && cover->activeInHierarchy();
 }
 

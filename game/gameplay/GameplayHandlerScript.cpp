@@ -43,11 +43,17 @@ std::string levelText(const char* prefix, int level) { return prefix + formatNum
 
 void GameplayHandlerScript::awake() {
     instance = this;
+    PlayState::current = this;
     LevelSetup::settleStoredLevel(*this);
 }
 
 void GameplayHandlerScript::onDestroy() {
     if (instance == this) instance = nullptr;
+    if (PlayState::current == this) PlayState::current = nullptr;
+}
+
+GameObject* GameplayHandlerScript::skillCover(std::size_t index) const {
+    return index < skillunlocked.size() ? skillunlocked[index].get() : nullptr;
 }
 
 void GameplayHandlerScript::start() {

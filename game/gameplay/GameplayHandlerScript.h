@@ -8,13 +8,14 @@
 //
 // Timing: every later step is an operation scheduled by name in scaled time, so a pause (time scale
 // 0) holds the chain, the damage flash and the failure; a scene load drops them. Other components
-// reach the controller through `instance`, set when it wakes.
+// reach the controller through `instance`, set when it wakes; the creatures reach it as the level's
+// PlayState.
 
 #include <string>
 #include <vector>
 
-#include "game/gameplay/AiMove.h"
 #include "game/gameplay/SceneLinks.h"
+#include "game/state/PlayState.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Material.h"
@@ -26,13 +27,10 @@ namespace fen {
 
 class BrenvikInput;
 
-class GameplayHandlerScript : public Component {
+class GameplayHandlerScript : public Component, public PlayState {
 public:
     static inline GameplayHandlerScript* instance = nullptr;
-    // Class-wide: animals leave it when they are disabled; a level start does not clear it.
-    static inline AiMove Move;
-    // True once the player has died in the current level run.
-    static inline bool isgamecomplete = false;
+    // `Move` and `isgamecomplete` are the play state's; a level start does not clear `Move`.
 
     // Developer switch: store testLevel and testMode when the controller wakes, before anything reads them.
     bool Testing = false;
@@ -124,15 +122,24 @@ public:
     void UpgradeOn();
     void ObjectiveOkBtnClicked();
 
+    // The play state the creatures see.
+    bool gameStarted() const override { return isGameStart; }
+    void setGameStarted(bool started) override { isGameStart = started; }
+    GameObject* player() const override { return Player.get(); }
+    GameObject* camera() const override { return cam.get(); }
+    GameObject* level() const override { return activeLevel.get(); }
+    GameObject* skillCover(std::size_t index) const override;
+    void setAttackingAnimal(std::string_view species) override { AttackingAnimal = species; }
+
     // Vitals, purse and kill count.
-    void DamageCall(float h);
+    void DamageCall(float h) override;
     void DamageEffectCall();
-    void AddHealth(float h);
-    void AddStamina(float s);
-    void AddExperience(float h);
-    void AddCash(int Val);
-    void AddDiamond(int Val);
-    void UpdateKillCount(int val);
+    void AddHealth(float h) override;
+    void AddStamina(float s) override;
+    void AddExperience(float h) override;
+    void AddCash(int Val) override;
+    void AddDiamond(int Val) override;
+    void UpdateKillCount(int val) override;
 
     // Level end, pause and navigation.
     void Comp();

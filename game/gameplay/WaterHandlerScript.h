@@ -2,7 +2,7 @@
 // WaterHandlerScript: raises the class-wide `Water` event once a frame, after every regular update,
 // for whatever listens to the water's per-frame step.
 
-#include "game/gameplay/AiMove.h"
+#include "game/state/AiMove.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace fen {

@@ -183,7 +183,7 @@ TEST_F(BrenvikInputTest, TheRivalAndTheCubsRunForwardWithoutTheStick) {
 
 TEST_F(BrenvikInputTest, WithoutAGameplayControllerNothingReachesTheAnimal) {
     loadPlayer();
-    GameplayHandlerScript::instance = nullptr;
+    PlayState::current = nullptr;
     controller->Move(glm::vec3(0.25f, 0.0f, 0.5f), false);
     Input::setAxis("Horizontal", 1.0f);
     frames(2);

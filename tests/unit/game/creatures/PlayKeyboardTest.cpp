@@ -28,6 +28,7 @@ protected:
         StoreFixture::SetUp();
         Input::reset();
         GameplayHandlerScript::instance = &game;
+        PlayState::current = &game;
         loadBuilt([this](Scene& s) {
             GameObject& hud = s.createRoot("Hud");
             GameObject& listener = s.createRoot("Listener");
@@ -58,6 +59,7 @@ protected:
     void TearDown() override {
         StoreFixture::TearDown();
         GameplayHandlerScript::instance = nullptr;
+        PlayState::current = nullptr;
         Input::reset();
     }
 

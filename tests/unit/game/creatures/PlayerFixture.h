@@ -32,10 +32,12 @@ protected:
         OnScreenJoystick::IsDis = false;
         OnScreenJoystick::DoubleDis = false;
         GameplayHandlerScript::instance = &game;
+        PlayState::current = &game;
     }
     void TearDown() override {
         StoreFixture::TearDown();
         GameplayHandlerScript::instance = nullptr;
+        PlayState::current = nullptr;
         Input::reset();
     }
 

@@ -1,4 +1,4 @@
-#include "game/gameplay/AiMove.h"
+#include "game/state/AiMove.h"
 
 #include <algorithm>
 #include <exception>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/gameplay/AiMove.h"
+#include "game/state/AiMove.h"
 #include "platform/runtime/Log.h"
 
 namespace fen::test {

@@ -10,8 +10,8 @@
 // object is destroyed without unsubscribing is skipped and dropped; a handler that throws is logged
 // and the others are still called.
 //
-//   GameplayHandlerScript::Move.subscribe<&EnemyScript::UpdateMovement>(*this);    // onEnable
-//   GameplayHandlerScript::Move.unsubscribe<&EnemyScript::UpdateMovement>(*this);  // onDisable
+//   PlayState::Move.subscribe<&EnemyScript::UpdateMovement>(*this);    // onEnable
+//   PlayState::Move.unsubscribe<&EnemyScript::UpdateMovement>(*this);  // onDisable
 
 #include <cstddef>
 #include <memory>
