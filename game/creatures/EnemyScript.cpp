@@ -6,12 +6,12 @@
 #include "game/creatures/AgainActiveScript.h"
 #include "game/creatures/AudioManager.h"
 #include "game/creatures/PadRumble.h"
-#include "game/daily/DailyQuestScript.h"
 #include "game/minimap/MinimapMarker.h"
 #include "game/state/FreeMode.h"
 #include "game/state/PlayState.h"
 #include "game/state/ProgressKeys.h"
 #include "game/state/Purse.h"
+#include "game/state/QuestProgress.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/physics/BoxCollider.h"
@@ -256,7 +256,7 @@ void EnemyScript::countKill() {
     countUp(species->killKey);
     // Without a quest board in the scene the kill simply updates none.
     if (species->refreshesQuests)
-        if (DailyQuestScript* board = findObjectOfType<DailyQuestScript>()) board->UpdateTaskWithKills();
+        if (QuestProgress* board = findObjectOfType<QuestProgress>()) board->UpdateTaskWithKills();
 }
 
 void EnemyScript::EnemyFalse() {

@@ -22,13 +22,14 @@
 #include <vector>
 
 #include "game/daily/QuestDay.h"
+#include "game/state/QuestProgress.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace fen {
 
-class DailyQuestScript : public Component {
+class DailyQuestScript : public Component, public QuestProgress {
 public:
     Ref<Text> chestTimer;
     float TimeInMintues = 1440.0f;
@@ -58,7 +59,7 @@ public:
     void HideAllDays();
     void SetQuestTaskDayWaise(int DayNo);
     // Reloads counts and targets, completes what is reached (in task order), refreshes the texts.
-    void UpdateTaskWithKills();
+    void UpdateTaskWithKills() override;
     // Shows the collect control of the task completed last.
     void CollectBtnTrue();
     void GetReward(int val);
