@@ -9,7 +9,7 @@
 namespace fen {
 
 CharacterBody::~CharacterBody() {
-    if (world) world->characters().remove(*this);
+    if (world) world->removeCharacter(*this);
 }
 
 glm::vec3 CharacterBody::slide(const glm::vec3& from, const glm::vec3& to) const {
@@ -27,13 +27,13 @@ void CharacterBody::onEnable() {
     if (world) return;
     if (PhysicsWorld* current = PhysicsWorld::current()) {
         world = current;
-        world->characters().add(*this);
+        world->addCharacter(*this);
     }
 }
 
 void CharacterBody::onDisable() {
     if (!world) return;
-    world->characters().remove(*this);
+    world->removeCharacter(*this);
     world = nullptr;
 }
 

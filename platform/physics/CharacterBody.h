@@ -40,6 +40,7 @@ public:
 
 private:
     friend class CharacterSpace;
+    friend class PhysicsWorld;
 
     PhysicsWorld* world = nullptr;
     std::uint32_t handle = noHandle;

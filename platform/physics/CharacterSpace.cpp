@@ -51,8 +51,8 @@ glm::vec2 facing(const Transform& t) {
 
 }  // namespace
 
-void CharacterSpace::add(CharacterBody& body) {
-    if (body.handle != CharacterBody::noHandle) return;
+std::uint32_t CharacterSpace::add(CharacterBody& body) {
+    if (body.handle != CharacterBody::noHandle) return body.handle;
     std::uint32_t h = slots.claim();
     Entry& e = slots[h];
     e.body = &body;
@@ -63,6 +63,8 @@ void CharacterSpace::add(CharacterBody& body) {
     e.cells = grid.rangeOf(grown(capsuleAt(e, {p.x, p.z}, p.y).bounds(), binMargin));
     grid.insert(h, e.cells);
     body.handle = h;
+    pending.push_back(h);
+    return h;
 }
 
 void CharacterSpace::remove(CharacterBody& body) {
@@ -70,13 +72,16 @@ void CharacterSpace::remove(CharacterBody& body) {
     if (h == CharacterBody::noHandle) return;
     Entry& e = slots[h];
     grid.remove(h, e.cells);
+    if (e.polled) std::erase(polled, h);
     slots.release(h);
     body.handle = CharacterBody::noHandle;
 }
 
-void CharacterSpace::releaseAll() {
+void CharacterSpace::releaseAll(const std::vector<std::uint32_t>* watcher) {
     while (!slots.live().empty()) {
-        CharacterBody& body = *slots[slots.live().back()].body;
+        const Entry& e = slots[slots.live().back()];
+        if (e.transform->watcher() == watcher) e.transform->watch(nullptr, 0);
+        CharacterBody& body = *e.body;
         remove(body);
         body.world = nullptr;
     }
@@ -142,10 +147,31 @@ glm::vec3 CharacterSpace::slide(const CharacterBody& body, const glm::vec3& from
     return {at.x, to.y, at.y};
 }
 
-void CharacterSpace::settle() {
+void CharacterSpace::checkEverySettle(std::uint32_t handle) {
+    if (slots[handle].polled) return;
+    slots[handle].polled = true;
+    polled.push_back(handle);
+}
+
+bool CharacterSpace::due(std::uint32_t index) const {
+    return holds(index) && slots[index].transform->placementVersion() != slots[index].version;
+}
+
+// The characters moved since the last settle, in the order of the live list, each once.
+void CharacterSpace::collectWork() {
     work.clear();
-    for (std::uint32_t h : slots.live())
-        if (slots[h].transform->placementVersion() != slots[h].version) work.push_back(h);
+    for (std::uint32_t h : pending)
+        if (due(h)) work.push_back(h);
+    pending.clear();
+    for (std::uint32_t h : polled)
+        if (due(h)) work.push_back(h);
+    std::sort(work.begin(), work.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return slots[a].liveIndex < slots[b].liveIndex; });
+    work.erase(std::unique(work.begin(), work.end()), work.end());
+}
+
+void CharacterSpace::settle() {
+    collectWork();
     for (std::uint32_t h : work) settleOne(h);
     for (std::uint32_t h : work) separate(h);
     for (std::uint32_t h : work) deepest = std::max(deepest, overlapOf(h));

@@ -4,6 +4,7 @@
 
 #include "platform/core/CallSafely.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/CharacterBody.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -20,7 +21,7 @@ PhysicsWorld::~PhysicsWorld() {
         slots[h].collider->world = nullptr;
         slots[h].collider->handle = Collider::noHandle;
     }
-    characterSpace.releaseAll();
+    characterSpace.releaseAll(&moved);
     if (active == this) active = nullptr;
 }
 
@@ -50,17 +51,40 @@ void PhysicsWorld::syncSolid(std::uint32_t handle) {
         solidSet.drop(handle);
 }
 
-// The new collider goes first in its object's chain, and the transform reports under it.
-void PhysicsWorld::watchObject(std::uint32_t handle) {
-    Entry& e = slots[handle];
-    Transform& t = e.object->transform();
-    if (t.watcher() && t.watcher() != &moved) {
-        e.unwatched = true;
-        unwatched.push_back(handle);
+std::uint32_t& PhysicsWorld::nextOnObject(std::uint32_t key) {
+    return (key & characterKey) != 0 ? characterSpace.nextOnObject(key & ~characterKey) : slots[key].nextOnObject;
+}
+
+// The new key goes first in its object's chain, and the transform reports under it.
+bool PhysicsWorld::watch(Transform& t, std::uint32_t key) {
+    if (t.watcher() && t.watcher() != &moved) return false;
+    nextOnObject(key) = t.watcher() ? t.watchedAs() : noIndex;
+    t.watch(&moved, key);
+    return true;
+}
+
+void PhysicsWorld::unwatch(Transform& t, std::uint32_t key) {
+    if (t.watcher() != &moved) return;
+    std::uint32_t next = nextOnObject(key);
+    if (t.watchedAs() == key) {
+        if (next == noIndex)
+            t.watch(nullptr, 0);
+        else
+            t.watch(&moved, next);
         return;
     }
-    e.nextOnObject = t.watcher() ? t.watchedAs() : noIndex;
-    t.watch(&moved, handle);
+    for (std::uint32_t k = t.watchedAs(); k != noIndex; k = nextOnObject(k))
+        if (nextOnObject(k) == key) {
+            nextOnObject(k) = next;
+            return;
+        }
+}
+
+void PhysicsWorld::watchObject(std::uint32_t handle) {
+    Entry& e = slots[handle];
+    if (watch(e.object->transform(), handle)) return;
+    e.unwatched = true;
+    unwatched.push_back(handle);
 }
 
 void PhysicsWorld::unwatchObject(std::uint32_t handle) {
@@ -69,20 +93,20 @@ void PhysicsWorld::unwatchObject(std::uint32_t handle) {
         std::erase(unwatched, handle);
         return;
     }
-    Transform& t = e.object->transform();
-    if (t.watcher() != &moved) return;
-    if (t.watchedAs() == handle) {
-        if (e.nextOnObject == noIndex)
-            t.watch(nullptr, 0);
-        else
-            t.watch(&moved, e.nextOnObject);
-        return;
-    }
-    for (std::uint32_t h = t.watchedAs(); h != noIndex; h = slots[h].nextOnObject)
-        if (slots[h].nextOnObject == handle) {
-            slots[h].nextOnObject = e.nextOnObject;
-            return;
-        }
+    unwatch(e.object->transform(), handle);
+}
+
+void PhysicsWorld::addCharacter(CharacterBody& body) {
+    if (body.handle != CharacterBody::noHandle) return;
+    std::uint32_t h = characterSpace.add(body);
+    if (!watch(body.transform(), h | characterKey)) characterSpace.checkEverySettle(h);
+}
+
+void PhysicsWorld::removeCharacter(CharacterBody& body) {
+    std::uint32_t h = body.handle;
+    if (h == CharacterBody::noHandle) return;
+    if (!characterSpace.checkedEverySettle(h)) unwatch(body.transform(), h | characterKey);
+    characterSpace.remove(body);
 }
 
 void PhysicsWorld::remove(Collider& collider) {
@@ -162,9 +186,19 @@ void PhysicsWorld::refreshShapes() {
         if (hasMoved(slots[h])) reshape(h);
 }
 
+// A stale key may lead into another object's chain: what it meets is checked all the same.
 void PhysicsWorld::refreshObject(std::uint32_t first) {
-    for (std::uint32_t h = first; h < slots.slotCount(); h = slots[h].nextOnObject)
-        if (slots[h].collider && hasMoved(slots[h])) reshape(h);
+    for (std::uint32_t key = first; key != noIndex;) {
+        if ((key & characterKey) != 0) {
+            std::uint32_t h = key & ~characterKey;
+            if (!characterSpace.holds(h)) return;
+            characterSpace.moved(h);
+        } else {
+            if (key >= slots.slotCount()) return;
+            if (slots[key].collider && hasMoved(slots[key])) reshape(key);
+        }
+        key = nextOnObject(key);
+    }
 }
 
 inline bool PhysicsWorld::hasMoved(const Entry& e) {

@@ -17,7 +17,8 @@
 // Broad phase: a uniform grid over (x, z). Every live collider is binned by its bounds and re-binned
 // only when its shape changed cells. A collider's transform reports each change of its placement
 // to the world's moved list (its own size or offset changing does the same), and each step works
-// shapes out again only for the colliders on that list: still ones cost nothing at all. The step
+// shapes out again only for the colliders on that list, and tells the character space which of its
+// characters moved: still ones cost nothing at all. The step
 // then queries the grid only around the colliders held by bodies.
 //
 // Forced contacts (the console's touch / untouch): touch(a, b) makes A's collider (its own, or else
@@ -47,9 +48,11 @@
 
 namespace fen {
 
+class CharacterBody;
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 class PhysicsWorld {
 public:
@@ -64,7 +67,10 @@ public:
 
     void step();
     // After the frame's updates: characters moved by anything but their own slide are pushed out.
-    void settle() { characterSpace.settle(); }
+    void settle() {
+        refreshShapes();
+        characterSpace.settle();
+    }
 
     // False when A has no live collider, B no live trigger, or both name the same collider.
     bool touch(GameObject& a, GameObject& b);
@@ -100,10 +106,13 @@ public:
     void resetMaxPenetration() { characterSpace.resetMaxPenetration(); }
 
 private:
+    friend class CharacterBody;
     friend class Collider;
     friend class Rigidbody;
 
     static constexpr std::uint32_t noIndex = static_cast<std::uint32_t>(-1);
+    // A key on the moved list names a collider, or with this bit a character of the character space.
+    static constexpr std::uint32_t characterKey = 0x80000000u;
 
     // The fields the step reads for every collider come first, within one cache line.
     struct alignas(64) Entry {
@@ -121,7 +130,7 @@ private:
         CellRange cells;
         std::uint32_t liveIndex = noIndex;
         std::uint32_t moverIndex = noIndex;
-        // The next collider of the same object; the object's transform holds the first one.
+        // The next key of the same object; the object's transform holds the first one.
         std::uint32_t nextOnObject = noIndex;
         // The object's transform already reports to another world: this one checks it every step.
         bool unwatched = false;
@@ -162,6 +171,13 @@ private:
     void syncSolid(std::uint32_t handle);
     void watchObject(std::uint32_t handle);
     void unwatchObject(std::uint32_t handle);
+    void addCharacter(CharacterBody& body);
+    void removeCharacter(CharacterBody& body);
+    // Files `key` first in the chain of keys the transform reports under; false when the transform
+    // already reports to another world.
+    bool watch(Transform& t, std::uint32_t key);
+    void unwatch(Transform& t, std::uint32_t key);
+    std::uint32_t& nextOnObject(std::uint32_t key);
     void refreshShapes();
     void refreshObject(std::uint32_t first);
     static bool hasMoved(const Entry& entry);

@@ -176,6 +176,108 @@ INSTANTIATE_TEST_SUITE_P(Solids, CharacterTeleportTest,
                                            Teleport{"IntoTheTrunk", {-5.1f, 0, 0.1f}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// How a character's object is put together, and what is moved to put it into the rock: the step
+// has to hear of the move through the object's own transform or a parent's, whatever else the
+// object holds and whatever came and went on it.
+struct Holding {
+    const char* name;
+    // Completes the running character standing at the origin; returns the object to move.
+    GameObject& (*build)(Scene& s, CharacterBody& body);
+};
+
+class CharacterMovedTest : public CharacterTest, public ::testing::WithParamInterface<Holding> {};
+
+// The world sorts a collider into solids and triggers as it becomes live.
+BoxCollider& trigger(GameObject& o) {
+    auto& box = o.addComponent<BoxCollider>();
+    box.setEnabled(false);
+    box.isTrigger = true;
+    box.setEnabled(true);
+    return box;
+}
+
+TEST_P(CharacterMovedTest, IsPushedOutOfTheRockAtTheNextStep) {
+    CharacterBody* body = nullptr;
+    GameObject* moved = nullptr;
+    loadBuilt([&](Scene& s) {
+        rock(s, {5, 0.5f, 0}, 1.0f);
+        body = &character(s, "Wolf", {0, 0, 0});
+    });
+    moved = &GetParam().build(scene(), *body);
+    frames(1);
+    moved->transform().setPosition(moved->transform().position() + glm::vec3(4.6f, 0, 0));
+    world->step();
+    glm::vec3 p = body->transform().position();
+    EXPECT_NEAR(glm::length(glm::vec2(p.x - 5, p.z)), 1 + radius, 0.01f);
+    EXPECT_LT(p.x, 5.0f);
+    frames(1);
+    EXPECT_LT(world->maxPenetration(), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, CharacterMovedTest,
+    ::testing::Values(Holding{"Alone", [](Scene&, CharacterBody& b) -> GameObject& { return b.gameObject(); }},
+                      Holding{"WithATriggerAddedLater",
+                              [](Scene&, CharacterBody& b) -> GameObject& {
+                                  trigger(b.gameObject());
+                                  return b.gameObject();
+                              }},
+                      Holding{"WithTriggersAddedBeforeAndAfterTheLaterGone",
+                              [](Scene&, CharacterBody& b) -> GameObject& {
+                                  GameObject& o = b.gameObject();
+                                  b.setEnabled(false);
+                                  trigger(o);
+                                  b.setEnabled(true);
+                                  trigger(o).setEnabled(false);
+                                  return o;
+                              }},
+                      Holding{"WithTriggersAddedBeforeAndAfterTheEarlierGone",
+                              [](Scene&, CharacterBody& b) -> GameObject& {
+                                  GameObject& o = b.gameObject();
+                                  b.setEnabled(false);
+                                  BoxCollider& earlier = trigger(o);
+                                  b.setEnabled(true);
+                                  trigger(o);
+                                  earlier.setEnabled(false);
+                                  return o;
+                              }},
+                      Holding{"DisabledAndEnabledAgain",
+                              [](Scene&, CharacterBody& b) -> GameObject& {
+                                  trigger(b.gameObject());
+                                  b.setEnabled(false);
+                                  b.setEnabled(true);
+                                  return b.gameObject();
+                              }},
+                      Holding{"UnderAMovedParent",
+                              [](Scene& s, CharacterBody& b) -> GameObject& {
+                                  GameObject& holder = s.createRoot("Holder");
+                                  trigger(holder);
+                                  b.gameObject().setParent(&holder);
+                                  return holder;
+                              }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A collider of another world's keeps the object's transform reporting there: the character is then
+// checked at every settle of its own world.
+TEST_F(CharacterTest, OneWhoseObjectReportsToAnotherWorldIsPushedOutAllTheSame) {
+    CharacterBody* body = nullptr;
+    loadBuilt([&](Scene& s) { rock(s, {5, 0.5f, 0}, 1.0f); });
+    world.reset();
+    auto other = std::make_unique<PhysicsWorld>();
+    GameObject& wolf = scene().createRoot("Wolf");
+    trigger(wolf);
+    world = std::make_unique<PhysicsWorld>();
+    rock(scene(), {5, 0.5f, 0}, 1.0f);
+    body = &wolf.addComponent<CharacterBody>();
+    body->radius = radius;
+    frames(1);
+    wolf.transform().setPosition({4.6f, 0, 0});
+    world->step();
+    EXPECT_NEAR(glm::length(glm::vec2(body->transform().position().x - 5, body->transform().position().z)), 1 + radius,
+                0.01f);
+    runtime.reset();
+}
+
 TEST_F(CharacterTest, OneSpawnedInARockMovesToTheNearestFreePointWithOneLogLine) {
     loadBuilt([&](Scene& s) {
         rock(s, {0, 0.5f, 0}, 1.0f);
