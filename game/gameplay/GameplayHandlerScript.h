@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "game/gameplay/SceneLinks.h"
 #include "game/state/PlayState.h"
+#include "game/state/SceneLinks.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Material.h"

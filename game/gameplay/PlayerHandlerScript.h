@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <string>
 
-#include "game/gameplay/SceneLinks.h"
+#include "game/state/SceneLinks.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 

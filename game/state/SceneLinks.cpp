@@ -1,4 +1,4 @@
-#include "game/gameplay/SceneLinks.h"
+#include "game/state/SceneLinks.h"
 
 #include <algorithm>
 
