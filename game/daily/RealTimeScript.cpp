@@ -40,13 +40,14 @@ void RealTimeScript::onEnable() {
     loadState();
     for (int day = 1; day <= days; ++day) showSlot(day, Prefs::getInt(calendarSlotKey(day), defaults::CalendarSlot));
     if (isChestReady()) {
-        ChestDialouge->setActive(true);
-        Music->Stop();
+        links.show(ChestDialouge, true, "ChestDialouge");
+        links.stop(Music, "Music");
     }
 }
 
 void RealTimeScript::update() {
-    if (!isChestReady()) chestTimer->text = WaitingPeriod::hoursMinutesAndSeconds(remainingSeconds());
+    if (!isChestReady())
+        links.setText(chestTimer, WaitingPeriod::hoursMinutesAndSeconds(remainingSeconds()), "chestTimer");
 }
 
 void RealTimeScript::loadState() {
@@ -113,11 +114,11 @@ void RealTimeScript::ChestClicked() {
     setEntryActive(collectButton, day - 1, true);
     setEntryActive(lockRewrd, day - 1, false);
     setSlotAnimation(day, true);
-    ChestDialouge->setActive(true);
+    links.show(ChestDialouge, true, "ChestDialouge");
 }
 
 void RealTimeScript::lastCollectClick(GameObject* collectTap) {
-    ClickSound->Play();
+    links.play(ClickSound, "ClickSound");
     int day = collectTap ? dayOfControl(*collectTap) : 0;
     if (day == 0) {
         Log::error("lastCollectClick: the collect control is not named with a day from 1 to 7");
@@ -145,20 +146,20 @@ void RealTimeScript::restartCycle() {
 
 void RealTimeScript::AddCash(int cashWin) {
     int cash = Purse::cash().earn(cashWin);
-    UserCash->text = formatNumber(cash);
-    Collected->setActive(true);
+    links.setText(UserCash, formatNumber(cash), "UserCash");
+    links.show(Collected, true, "Collected");
 }
 
 void RealTimeScript::adCar() {
     for (int wolf = firstBuyableWolf; wolf <= lastWolf; ++wolf) {
         int status = Prefs::getInt(busStatusKey(wolf), defaults::BusStatus);
         if (status == 1) {
-            Collected->setActive(false);
-            unlockedAllCars->setActive(true);
+            links.show(Collected, false, "Collected");
+            links.show(unlockedAllCars, true, "unlockedAllCars");
         } else if (status == 0) {
             Prefs::setInt(busStatusKey(wolf), 1);
-            Collected->setActive(true);
-            unlockedAllCars->setActive(false);
+            links.show(Collected, true, "Collected");
+            links.show(unlockedAllCars, false, "unlockedAllCars");
             return;
         }
     }
@@ -169,20 +170,20 @@ void RealTimeScript::animatorOff(Animator* cashBlink) {
 }
 
 void RealTimeScript::Ok(GameObject* obj) {
-    ClickSound->Play();
+    links.play(ClickSound, "ClickSound");
     if (obj) obj->setActive(false);
 }
 
 void RealTimeScript::DailyRewrdClick() {
-    Music->Stop();
-    ClickSound->Play();
-    ChestDialouge->setActive(true);
+    links.stop(Music, "Music");
+    links.play(ClickSound, "ClickSound");
+    links.show(ChestDialouge, true, "ChestDialouge");
 }
 
 void RealTimeScript::CrossClick() {
-    Music->Play();
-    ClickSound->Play();
-    ChestDialouge->setActive(false);
+    links.play(Music, "Music");
+    links.play(ClickSound, "ClickSound");
+    links.show(ChestDialouge, false, "ChestDialouge");
 }
 
 void RealTimeScript::reflect(Reflection<RealTimeScript>& r) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/state/OnceLog.h"
+#include "game/state/SceneLinks.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
@@ -62,6 +63,8 @@ private:
     float remainingSeconds() const;
 
     OnceLog badData;
+    // Scene references that turned out missing, reported once each.
+    SceneLinks links{"RealTimeScript"};
 };
 
 }  // namespace fen

@@ -11,9 +11,9 @@ void FirstRunScript::onEnable() {
     if (Prefs::getInt(keys::MainMenuAnim, defaults::MainMenuAnim) == 0) return;
     offered = true;
     if (Prefs::store().kind(keys::Tutorial) == PrefKind::Absent)
-        Tutorial->setActive(true);
+        links.show(Tutorial, true, "Tutorial");
     else if (Prefs::store().kind(keys::Name) == PrefKind::Absent)
-        NameDialog->setActive(true);
+        links.show(NameDialog, true, "NameDialog");
 }
 
 void FirstRunScript::reflect(Reflection<FirstRunScript>& r) {

@@ -5,6 +5,7 @@
 // A player who has not ended the tutorial gets the tutorial; after it, a player who has not named
 // the wolf's owner is offered the name and flag dialog. Once per scene visit.
 
+#include "game/state/SceneLinks.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 
@@ -19,6 +20,10 @@ public:
     void onEnable() override;
 
     static void reflect(Reflection<FirstRunScript>& r);
+
+private:
+    // Scene references that turned out missing, reported once each.
+    SceneLinks links{"FirstRunScript"};
 };
 
 }  // namespace fen

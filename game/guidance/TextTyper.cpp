@@ -45,9 +45,9 @@ Routine TextTyper::TypeText() {
     }
 }
 
-void TextTyper::OkBtnActive() { okbutton->setActive(true); }
+void TextTyper::OkBtnActive() { links.show(okbutton, true, "okbutton"); }
 
-void TextTyper::MusicPlay() { MusicBg->Play(); }
+void TextTyper::MusicPlay() { links.play(MusicBg, "MusicBg"); }
 
 void TextTyper::reflect(Reflection<TextTyper>& r) {
     r.field("letterPause", &TextTyper::letterPause)

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "game/state/SceneLinks.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -37,6 +38,8 @@ private:
     // The text as the typing last left it: finding it there again, the typer knows it is its own
     // half-typed message, not a new one.
     std::string leftAt;
+    // Scene references that turned out missing, reported once each.
+    SceneLinks links{"TextTyper"};
 };
 
 }  // namespace fen

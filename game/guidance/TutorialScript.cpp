@@ -30,12 +30,12 @@ void TutorialScript::OkbtnClicked() {
     setEntryActive(Hands, count - 1, false);
     setEntryActive(Hands, count, true);
     if (count < static_cast<int>(DisplayObjectives.size()))
-        Displaytext->text = DisplayObjectives[static_cast<std::size_t>(count)];
+        links.setText(Displaytext, DisplayObjectives[static_cast<std::size_t>(count)], "Displaytext");
 }
 
 void TutorialScript::skipbtnclicked() {
     Prefs::setInt(keys::Tutorial, 1);
-    Loading->setActive(true);
+    links.show(Loading, true, "Loading");
     invoke("restartScene", reloadDelay);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/state/SceneLinks.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
@@ -30,6 +31,10 @@ public:
     void restartScene();
 
     static void reflect(Reflection<TutorialScript>& r);
+
+private:
+    // Scene references that turned out missing, reported once each.
+    SceneLinks links{"TutorialScript"};
 };
 
 }  // namespace fen

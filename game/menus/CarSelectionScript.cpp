@@ -65,8 +65,8 @@ void CarSelectionScript::start() {
 
 void CarSelectionScript::update() {
     if (!Services::ads().isRewardedAvailable()) return;
-    VideoButton->setActive(true);
-    VideoBtnShop->setActive(true);
+    links.show(VideoButton, true, "VideoButton");
+    links.show(VideoBtnShop, true, "VideoBtnShop");
 }
 
 int CarSelectionScript::storedWolf(bool& valid) const {
@@ -104,16 +104,16 @@ void CarSelectionScript::BusStatus(int busNumber) { showBusStatus(busNumber, tru
 void CarSelectionScript::showBusStatus(int busNumber, bool choose) {
     int status = busNumber == 1 ? 1 : Prefs::getInt(busStatusKey(busNumber), defaults::BusStatus);
     if (status == 1) {
-        Locked->setActive(false);
-        BuyButton->setActive(false);
-        CoinImage->setActive(false);
-        VehiclePriceText->text = "";
+        links.show(Locked, false, "Locked");
+        links.show(BuyButton, false, "BuyButton");
+        links.show(CoinImage, false, "CoinImage");
+        links.setText(VehiclePriceText, "", "VehiclePriceText");
         if (choose) Prefs::setInt(keys::SelectedBus, busNumber);
     } else if (status == 0) {
-        Locked->setActive(true);
-        BuyButton->setActive(true);
-        CoinImage->setActive(true);
-        VehiclePriceText->text = formatNumber(priceAt(WolfPrices, busNumber - 1));
+        links.show(Locked, true, "Locked");
+        links.show(BuyButton, true, "BuyButton");
+        links.show(CoinImage, true, "CoinImage");
+        links.setText(VehiclePriceText, formatNumber(priceAt(WolfPrices, busNumber - 1)), "VehiclePriceText");
     }
 }
 
@@ -152,7 +152,7 @@ void CarSelectionScript::BuyButtonClicked() {
     }
     Purse cash = Purse::cash();
     if (!cash.trySpend(priceAt(WolfPrices, currentBus - 1))) {
-        NotEnoughCashDialog->setActive(true);
+        links.show(NotEnoughCashDialog, true, "NotEnoughCashDialog");
         return;
     }
     Prefs::setInt(busStatusKey(currentBus), 1);
@@ -162,16 +162,16 @@ void CarSelectionScript::BuyButtonClicked() {
 }
 
 void CarSelectionScript::YesButtonClickedBuyDialog() {
-    BuyDialog->setActive(false);
+    links.show(BuyDialog, false, "BuyDialog");
     BuyButtonClicked();
 }
 
 void CarSelectionScript::NoButtonClickedBuyDialog() {
-    BuyDialog->setActive(false);
+    links.show(BuyDialog, false, "BuyDialog");
     BusStatus(currentBus);
 }
 
-void CarSelectionScript::OkButtonNotEnoughCash() { NotEnoughCashDialog->setActive(false); }
+void CarSelectionScript::OkButtonNotEnoughCash() { links.show(NotEnoughCashDialog, false, "NotEnoughCashDialog"); }
 
 void CarSelectionScript::SelectButtonClicked() {
     if (!isOwned(currentBus)) {
@@ -179,7 +179,7 @@ void CarSelectionScript::SelectButtonClicked() {
         return;
     }
     Prefs::setInt(keys::SelectedBus, currentBus);
-    Loading->setActive(true);
+    links.show(Loading, true, "Loading");
     invoke("AdCall", adDelay);
     invoke("LoadLevel", loadDelay);
 }
@@ -225,14 +225,14 @@ void CarSelectionScript::BuyEnvBtnClicked(int val) {
 void CarSelectionScript::checkskillstatus(int val) {
     skilln = val;
     if (val == 0) {
-        buyskillbtn->setActive(false);
+        links.show(buyskillbtn, false, "buyskillbtn");
         return;
     }
     if (Prefs::getInt(skillLockedKey(val + 1), defaults::SkillLocked) == 0) {
-        buyskillbtn->setActive(true);
-        skillpricettext->text = formatNumber(priceAt(skillprice, val));
+        links.show(buyskillbtn, true, "buyskillbtn");
+        links.setText(skillpricettext, formatNumber(priceAt(skillprice, val)), "skillpricettext");
     } else {
-        buyskillbtn->setActive(false);
+        links.show(buyskillbtn, false, "buyskillbtn");
     }
 }
 
@@ -248,12 +248,12 @@ void CarSelectionScript::buyskillbtnclicked() {
     }
     Prefs::setInt(skillLockedKey(skilln + 1), 1);
     setEntryActive(skilllocked, skilln, false);
-    buyskillbtn->setActive(false);
+    links.show(buyskillbtn, false, "buyskillbtn");
     showDiamonds(diamonds.amount());
 }
 
 void CarSelectionScript::skillunlock(int i) {
-    if (i >= 1 && i <= 4) skillpricettext->text = formatNumber(priceAt(skillprice, i));
+    if (i >= 1 && i <= 4) links.setText(skillpricettext, formatNumber(priceAt(skillprice, i)), "skillpricettext");
 }
 
 void CarSelectionScript::VideoButtonClicked() {
@@ -273,19 +273,21 @@ void CarSelectionScript::CompleteMethod(bool completed) {
 }
 
 void CarSelectionScript::showCash(int cash) {
-    cashText->text = formatNumber(cash);
-    CashTextShop->text = formatNumber(cash);
+    links.setText(cashText, formatNumber(cash), "cashText");
+    links.setText(CashTextShop, formatNumber(cash), "CashTextShop");
 }
 
 void CarSelectionScript::showDiamonds(int diamonds) {
-    DiamondText->text = formatNumber(diamonds);
-    DiamondTextShop->text = formatNumber(diamonds);
+    links.setText(DiamondText, formatNumber(diamonds), "DiamondText");
+    links.setText(DiamondTextShop, formatNumber(diamonds), "DiamondTextShop");
 }
 
 void CarSelectionScript::showNotEnoughNotice() {
-    GameObject& notice = instantiate(*NotEnoughText, Can.get());
-    notice.transform().setPosition(NotEnoughText->transform().position());
-    notice.transform().setRotation(NotEnoughText->transform().rotation());
+    GameObject* original = links.need(NotEnoughText, "NotEnoughText");
+    if (!original) return;
+    GameObject& notice = instantiate(*original, Can.get());
+    notice.transform().setPosition(original->transform().position());
+    notice.transform().setRotation(original->transform().rotation());
     notice.setActive(true);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/state/OnceLog.h"
+#include "game/state/SceneLinks.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
@@ -86,6 +87,8 @@ private:
     void showNotEnoughNotice();
 
     mutable OnceLog badData;
+    // Scene references that turned out missing, reported once each.
+    SceneLinks links{"CarSelectionScript"};
 };
 
 }  // namespace fen

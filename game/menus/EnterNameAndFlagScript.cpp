@@ -13,22 +13,32 @@ namespace fen {
 void EnterNameAndFlagScript::start() {
     // A stored flag outside the images is shown as the nearest one; the menu has reported it.
     flagno = Prefs::getInt(keys::Flag, defaults::Flag);
-    if (!Handler->Flag.empty()) flagno = std::clamp(flagno, 0, static_cast<int>(Handler->Flag.size()) - 1);
+    MainMenuScript* menu = links.need(Handler, "Handler");
+    if (menu && !menu->Flag.empty()) flagno = std::clamp(flagno, 0, static_cast<int>(menu->Flag.size()) - 1);
     showMenuFlag();
-    Handler->NameText->text = Prefs::getString(keys::Name, defaults::Name);
+    showMenuName(Prefs::getString(keys::Name, defaults::Name));
 }
 
 void EnterNameAndFlagScript::update() {
-    Button* confirm = OKBtn->getComponent<Button>();
+    GameObject* ok = links.need(OKBtn, "OKBtn");
+    Button* confirm = ok ? ok->getComponent<Button>() : nullptr;
     if (confirm) confirm->interactable = Count == 1 && !typedName().empty();
 }
 
 std::string EnterNameAndFlagScript::typedName() const {
-    const fen::InputField* field = InputField->getComponent<fen::InputField>();
+    const GameObject* typed = links.need(InputField, "InputField");
+    const fen::InputField* field = typed ? typed->getComponent<fen::InputField>() : nullptr;
     return field ? field->text() : std::string();
 }
 
-void EnterNameAndFlagScript::showMenuFlag() const { setEntryActive(Handler->Flag, flagno, true); }
+void EnterNameAndFlagScript::showMenuFlag() {
+    if (MainMenuScript* menu = links.need(Handler, "Handler")) setEntryActive(menu->Flag, flagno, true);
+}
+
+void EnterNameAndFlagScript::showMenuName(const std::string& name) {
+    if (MainMenuScript* menu = links.need(Handler, "Handler"))
+        links.setText(menu->NameText, name, "NameText of Handler");
+}
 
 void EnterNameAndFlagScript::EnterNamesFlags(int no) {
     HideFlags();
@@ -44,9 +54,9 @@ void EnterNameAndFlagScript::OkBtnClicked() {
     Prefs::setInt(keys::Flag, flagno);
     Prefs::setString(keys::Name, name);
     Prefs::setInt(keys::Tutorial, 1);
-    Handler->HideFlags();
+    if (MainMenuScript* menu = links.need(Handler, "Handler")) menu->HideFlags();
     showMenuFlag();
-    Handler->NameText->text = name;
+    showMenuName(name);
 }
 
 void EnterNameAndFlagScript::HideFlags() { setAllActive(Flags, false); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/menus/MainMenuScript.h"
+#include "game/state/SceneLinks.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 
@@ -34,7 +35,11 @@ public:
 
 private:
     std::string typedName() const;
-    void showMenuFlag() const;
+    // The menu's flag and name, shown as the dialog sets them.
+    void showMenuFlag();
+    void showMenuName(const std::string& name);
+    // Scene references that turned out missing, reported once each.
+    mutable SceneLinks links{"EnterNameAndFlagScript"};
 };
 
 }  // namespace fen

@@ -54,14 +54,16 @@ void MainMenuScript::start() {
 }
 
 void MainMenuScript::update() {
-    if (!isChestReady()) chestTimer->text = WaitingPeriod::minutesAndSeconds(chestRemainingSeconds());
+    if (!isChestReady())
+        links.setText(chestTimer, WaitingPeriod::minutesAndSeconds(chestRemainingSeconds()), "chestTimer");
 }
 
 void MainMenuScript::MainStart() {
-    FreeModeLock->setActive(Prefs::getInt(keys::totalLevels, defaults::totalLevels) < freeMode::unlockedLevelsToOpen);
-    skipbtn->setActive(false);
-    AnimItems->setActive(false);
-    MainMenuItems->setActive(true);
+    links.show(FreeModeLock, Prefs::getInt(keys::totalLevels, defaults::totalLevels) < freeMode::unlockedLevelsToOpen,
+               "FreeModeLock");
+    links.show(skipbtn, false, "skipbtn");
+    links.show(AnimItems, false, "AnimItems");
+    links.show(MainMenuItems, true, "MainMenuItems");
     Services::ads().showBanner(AdPosition::Top);
     SelectQuality(Prefs::getInt(keys::Quality, defaults::Quality));
     SelectSound(Prefs::getInt(keys::Sound, defaults::Sound));
@@ -71,7 +73,8 @@ void MainMenuScript::MainStart() {
     showProfile();
     GenderClick(Prefs::getInt(keys::Gender, defaults::Gender) == 1 ? 1 : 2);
     showUpgrades();
-    HealthTextStats->text = formatNumber(Prefs::getFloat(keys::HealthGameplay, defaults::HealthGameplay));
+    links.setText(HealthTextStats, formatNumber(Prefs::getFloat(keys::HealthGameplay, defaults::HealthGameplay)),
+                  "HealthTextStats");
     Services::analytics().initializeProgression();
     report("MainMenu Screen 1", "Screen 1 Main Menu Started");
 }
@@ -79,10 +82,10 @@ void MainMenuScript::MainStart() {
 void MainMenuScript::showBalances() {
     std::string cash = formatNumber(Prefs::getInt(keys::Cash, defaults::Cash));
     std::string diamonds = formatNumber(Prefs::getInt(keys::Diamond, defaults::Diamond));
-    CashText->text = cash;
-    CashTextShop->text = cash;
-    Diamondtext->text = diamonds;
-    DiamondTextShop->text = diamonds;
+    links.setText(CashText, cash, "CashText");
+    links.setText(CashTextShop, cash, "CashTextShop");
+    links.setText(Diamondtext, diamonds, "Diamondtext");
+    links.setText(DiamondTextShop, diamonds, "DiamondTextShop");
 }
 
 void MainMenuScript::readChestStamp() {
@@ -106,30 +109,37 @@ void MainMenuScript::showFlag() {
 }
 
 void MainMenuScript::showProfile() {
-    NameText->text = Prefs::getString(keys::Name, defaults::Name);
+    links.setText(NameText, Prefs::getString(keys::Name, defaults::Name), "NameText");
     int level = Prefs::getInt(keys::PlayerLevel, defaults::PlayerLevel);
-    PlayerLevelText->text = "LVL " + formatNumber(level);
-    PlayerLevelTextStats->text = formatNumber(level);
+    links.setText(PlayerLevelText, "LVL " + formatNumber(level), "PlayerLevelText");
+    links.setText(PlayerLevelTextStats, formatNumber(level), "PlayerLevelTextStats");
     int attack = Prefs::getInt(keys::Attack, defaults::Attack);
-    CPText->text = "CP " + formatNumber(attack);
+    links.setText(CPText, "CP " + formatNumber(attack), "CPText");
     float experience = Prefs::getFloat(keys::Experience, defaults::Experience);
     TotalExperience = Prefs::getFloat(keys::TotalExperience, defaults::TotalExperience);
     // A damaged total of 0 or less shows an empty bar rather than dividing by it.
-    ExperienceBar->setFillAmount(TotalExperience > 0.0f ? experience / TotalExperience : 0.0f);
-    ExperienceText->text = formatPair(experience, TotalExperience);
-    ExperienceTextStats->text = formatPair(experience, TotalExperience);
-    HuntedAnimalsText->text = formatNumber(Prefs::getInt(keys::HuntedAnimals, defaults::HuntedAnimals));
-    AttackTextStats->text = formatNumber(attack);
-    DefenceTextStats->text = formatNumber(Prefs::getInt(keys::Defence, defaults::Defence));
+    links.setFill(ExperienceBar, TotalExperience > 0.0f ? experience / TotalExperience : 0.0f, "ExperienceBar");
+    links.setText(ExperienceText, formatPair(experience, TotalExperience), "ExperienceText");
+    links.setText(ExperienceTextStats, formatPair(experience, TotalExperience), "ExperienceTextStats");
+    links.setText(HuntedAnimalsText, formatNumber(Prefs::getInt(keys::HuntedAnimals, defaults::HuntedAnimals)),
+                  "HuntedAnimalsText");
+    links.setText(AttackTextStats, formatNumber(attack), "AttackTextStats");
+    links.setText(DefenceTextStats, formatNumber(Prefs::getInt(keys::Defence, defaults::Defence)), "DefenceTextStats");
 }
 
 void MainMenuScript::showUpgrades() {
-    HealthAttributeText->text = formatNumber(Prefs::getInt(keys::HealthAttribute, defaults::HealthAttribute));
-    HealthAmount->text = formatNumber(Prefs::getInt(keys::UpgradeHealthCash, defaults::UpgradeHealthCash));
-    DefenceAttributeText->text = formatNumber(Prefs::getInt(keys::DefenceAttribute, defaults::DefenceAttribute));
-    DefenceAmount->text = formatNumber(Prefs::getInt(keys::UpgradeDefenceCash, defaults::UpgradeDefenceCash));
-    AttackattributeText->text = formatNumber(Prefs::getInt(keys::AttackAttribute, defaults::AttackAttribute));
-    AttackAmount->text = formatNumber(Prefs::getInt(keys::UpgradeAttackCash, defaults::UpgradeAttackCash));
+    links.setText(HealthAttributeText, formatNumber(Prefs::getInt(keys::HealthAttribute, defaults::HealthAttribute)),
+                  "HealthAttributeText");
+    links.setText(HealthAmount, formatNumber(Prefs::getInt(keys::UpgradeHealthCash, defaults::UpgradeHealthCash)),
+                  "HealthAmount");
+    links.setText(DefenceAttributeText, formatNumber(Prefs::getInt(keys::DefenceAttribute, defaults::DefenceAttribute)),
+                  "DefenceAttributeText");
+    links.setText(DefenceAmount, formatNumber(Prefs::getInt(keys::UpgradeDefenceCash, defaults::UpgradeDefenceCash)),
+                  "DefenceAmount");
+    links.setText(AttackattributeText, formatNumber(Prefs::getInt(keys::AttackAttribute, defaults::AttackAttribute)),
+                  "AttackattributeText");
+    links.setText(AttackAmount, formatNumber(Prefs::getInt(keys::UpgradeAttackCash, defaults::UpgradeAttackCash)),
+                  "AttackAmount");
 }
 
 void MainMenuScript::AnimationStart() {
@@ -137,8 +147,8 @@ void MainMenuScript::AnimationStart() {
         MainStart();
         return;
     }
-    AnimItems->setActive(true);
-    MainMenuItems->setActive(false);
+    links.show(AnimItems, true, "AnimItems");
+    links.show(MainMenuItems, false, "MainMenuItems");
     // Stored at once: an intro that is left early is not played again.
     Prefs::setInt(keys::MainMenuAnim, 1);
     startCoroutine(DisplayText1());
@@ -146,32 +156,36 @@ void MainMenuScript::AnimationStart() {
 }
 
 Routine MainMenuScript::DisplayText1() {
-    DisplayText->text = "Welcome to Fenhollow.";
+    links.setText(DisplayText, "Welcome to Fenhollow.", "DisplayText");
     co_await WaitForSeconds(7);
-    DisplayText->gameObject().setActive(false);
+    showIntroLine(false);
     co_await WaitForSeconds(1);
-    DisplayText->gameObject().setActive(true);
-    DisplayText->text = "You are leader of your Fenhollow.";
+    showIntroLine(true);
+    links.setText(DisplayText, "You are leader of your Fenhollow.", "DisplayText");
     co_await WaitForSeconds(7);
-    DisplayText->gameObject().setActive(false);
+    showIntroLine(false);
     co_await WaitForSeconds(1);
-    DisplayText->gameObject().setActive(true);
-    DisplayText->text = "Get use to Game Controls.";
+    showIntroLine(true);
+    links.setText(DisplayText, "Get use to Game Controls.", "DisplayText");
     co_await WaitForSeconds(7);
-    DisplayText->gameObject().setActive(false);
+    showIntroLine(false);
     co_await WaitForSeconds(1);
-    DisplayText->gameObject().setActive(true);
-    DisplayText->text = "Successfully Raise your family in the Jungle.";
+    showIntroLine(true);
+    links.setText(DisplayText, "Successfully Raise your family in the Jungle.", "DisplayText");
     co_await WaitForSeconds(8);
 }
 
-void MainMenuScript::skipon() { skipbtn->setActive(true); }
+void MainMenuScript::showIntroLine(bool shown) {
+    if (Text* line = links.need(DisplayText, "DisplayText")) line->gameObject().setActive(shown);
+}
+
+void MainMenuScript::skipon() { links.show(skipbtn, true, "skipbtn"); }
 
 void MainMenuScript::SelectQuality(int val) {
     if (val >= 1 && val <= 3) {
-        LowQ->setActive(val == 1);
-        MedQ->setActive(val == 2);
-        HighQ->setActive(val == 3);
+        links.show(LowQ, val == 1, "LowQ");
+        links.show(MedQ, val == 2, "MedQ");
+        links.show(HighQ, val == 3, "HighQ");
     }
     QualitySettings::setQualityLevel(val);
     Prefs::setInt(keys::Quality, val);
@@ -179,26 +193,26 @@ void MainMenuScript::SelectQuality(int val) {
 
 void MainMenuScript::SelectSound(int val) {
     bool on = val == 0;
-    SoundOn->setActive(on);
-    SoundOff->setActive(!on);
+    links.show(SoundOn, on, "SoundOn");
+    links.show(SoundOff, !on, "SoundOff");
     Prefs::setInt(keys::Sound, on ? 0 : 1);
     if (on)
-        MainenuSound->Play();
+        links.play(MainenuSound, "MainenuSound");
     else
-        MainenuSound->Stop();
+        links.stop(MainenuSound, "MainenuSound");
 }
 
 void MainMenuScript::GenderClick(int val) {
     bool male = val == 1;
-    setChildActive(*MaleBtn, 1, male);
-    setChildActive(*FemaleBtn, 1, !male);
+    if (GameObject* button = links.need(MaleBtn, "MaleBtn")) setChildActive(*button, 1, male);
+    if (GameObject* button = links.need(FemaleBtn, "FemaleBtn")) setChildActive(*button, 1, !male);
     Prefs::setInt(keys::Gender, val);
 }
 
 void MainMenuScript::HideFlags() { setAllActive(Flag, false); }
 
 void MainMenuScript::PlayBtnClicked() {
-    Loading->setActive(true);
+    links.show(Loading, true, "Loading");
     loadScene(activeSceneIndex() + 1);
 }
 
@@ -217,40 +231,43 @@ void MainMenuScript::Screen3() { report("Level Selection Screen 3", "Screen 3 Le
 void MainMenuScript::Screen4() { report("Wolf Selection Screen 4", "Screen 4 Wolf Selection"); }
 
 bool MainMenuScript::buyUpgrade(std::string_view levelKey, int levelDefault, std::string_view priceKey,
-                                int priceDefault, Text& levelText, Text& priceText) {
+                                int priceDefault) {
     Purse cash = Purse::cash();
     Purse price(priceKey, priceDefault);
     if (!cash.trySpend(price.amount())) {
         Log::info("Not Enough Cash");
         return false;
     }
-    CashText->text = formatNumber(cash.amount());
-    levelText.text = formatNumber(Purse(levelKey, levelDefault).earn(1));
-    priceText.text = formatNumber(price.earn(upgradePriceStep));
+    links.setText(CashText, formatNumber(cash.amount()), "CashText");
+    Purse(levelKey, levelDefault).earn(1);
+    price.earn(upgradePriceStep);
+    showUpgrades();
     return true;
 }
 
 void MainMenuScript::HealthAttributeBtnClicked() {
     if (!buyUpgrade(keys::HealthAttribute, defaults::HealthAttribute, keys::UpgradeHealthCash,
-                    defaults::UpgradeHealthCash, *HealthAttributeText, *HealthAmount))
+                    defaults::UpgradeHealthCash))
         return;
     float health = Prefs::getFloat(keys::HealthGameplay, defaults::HealthGameplay) + healthStep;
-    HealthTextStats->text = formatNumber(health);
+    links.setText(HealthTextStats, formatNumber(health), "HealthTextStats");
     Prefs::setFloat(keys::HealthGameplay, health);
 }
 
 void MainMenuScript::DefenceAttributeBtnClicked() {
     if (!buyUpgrade(keys::DefenceAttribute, defaults::DefenceAttribute, keys::UpgradeDefenceCash,
-                    defaults::UpgradeDefenceCash, *DefenceAttributeText, *DefenceAmount))
+                    defaults::UpgradeDefenceCash))
         return;
-    DefenceTextStats->text = formatNumber(Purse(keys::Defence, defaults::Defence).earn(defenceStep));
+    links.setText(DefenceTextStats, formatNumber(Purse(keys::Defence, defaults::Defence).earn(defenceStep)),
+                  "DefenceTextStats");
 }
 
 void MainMenuScript::AttackAttributeBtnClicked() {
     if (!buyUpgrade(keys::AttackAttribute, defaults::AttackAttribute, keys::UpgradeAttackCash,
-                    defaults::UpgradeAttackCash, *AttackattributeText, *AttackAmount))
+                    defaults::UpgradeAttackCash))
         return;
-    AttackTextStats->text = formatNumber(Purse(keys::Attack, defaults::Attack).earn(attackStep));
+    links.setText(AttackTextStats, formatNumber(Purse(keys::Attack, defaults::Attack).earn(attackStep)),
+                  "AttackTextStats");
 }
 
 float MainMenuScript::chestRemainingSeconds() const {
@@ -259,23 +276,28 @@ float MainMenuScript::chestRemainingSeconds() const {
 
 bool MainMenuScript::isChestReady() {
     bool ready = WaitingPeriod::isOver(chestRemainingSeconds());
-    setInteractable(GifBtn.get(), ready);
-    setChildActive(*GifBtn, 0, ready);
-    setInteractable(GifBtn->child(1), ready);
-    if (ready) chestTimer->text = "Ready";
+    if (GameObject* button = links.need(GifBtn, "GifBtn")) {
+        setInteractable(button, ready);
+        setChildActive(*button, 0, ready);
+        setInteractable(button->child(1), ready);
+    }
+    if (ready) links.setText(chestTimer, "Ready", "chestTimer");
     return ready;
 }
 
 void MainMenuScript::GiftBtnClicked() {
-    setChildActive(*GiftDialog, 2, false);
-    setChildActive(*GiftDialog, 3, true);
+    GameObject* dialog = links.need(GiftDialog, "GiftDialog");
+    if (dialog) {
+        setChildActive(*dialog, 2, false);
+        setChildActive(*dialog, 3, true);
+    }
     int gift = Random::range(giftLeast, giftMost + 1);
     int cash = Purse::cash().earn(gift);
-    GameObject* reward = GiftDialog->child(3);
+    GameObject* reward = dialog ? dialog->child(3) : nullptr;
     GameObject* rewardLine = reward ? reward->child(0) : nullptr;
     if (Text* text = rewardLine ? rewardLine->getComponent<Text>() : nullptr) text->text = "+" + formatNumber(gift);
-    CashText->text = formatNumber(cash);
-    CashTextShop->text = formatNumber(cash);
+    links.setText(CashText, formatNumber(cash), "CashText");
+    links.setText(CashTextShop, formatNumber(cash), "CashTextShop");
     lastChestOpen = chestStamp().renew();
 }
 

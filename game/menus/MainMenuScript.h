@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/state/OnceLog.h"
+#include "game/state/SceneLinks.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -91,12 +92,14 @@ private:
     void showProfile();
     void showUpgrades();
     float chestRemainingSeconds() const;
-    // Charges the next upgrade of one attribute and shows its new level and price; false (with the
+    void showIntroLine(bool shown);
+    // Charges the next upgrade of one attribute and shows the new levels and prices; false (with the
     // log line) when the cash does not cover it.
-    bool buyUpgrade(std::string_view levelKey, int levelDefault, std::string_view priceKey, int priceDefault,
-                    Text& levelText, Text& priceText);
+    bool buyUpgrade(std::string_view levelKey, int levelDefault, std::string_view priceKey, int priceDefault);
 
     OnceLog badData;
+    // Scene references that turned out missing, reported once each.
+    SceneLinks links{"MainMenuScript"};
 };
 
 }  // namespace fen

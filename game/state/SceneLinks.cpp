@@ -31,4 +31,12 @@ void SceneLinks::setFill(const Ref<Image>& image, float fill, std::string_view n
     if (Image* i = need(image, name)) i->setFillAmount(fill);
 }
 
+void SceneLinks::play(const Ref<AudioSource>& sound, std::string_view name) {
+    if (AudioSource* s = need(sound, name)) s->Play();
+}
+
+void SceneLinks::stop(const Ref<AudioSource>& sound, std::string_view name) {
+    if (AudioSource* s = need(sound, name)) s->Stop();
+}
+
 }  // namespace fen

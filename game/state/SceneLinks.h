@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -32,6 +33,8 @@ public:
     void showChild(GameObject& parent, std::size_t index, bool shown, std::string_view name);
     void setText(const Ref<Text>& text, const std::string& value, std::string_view name);
     void setFill(const Ref<Image>& image, float fill, std::string_view name);
+    void play(const Ref<AudioSource>& sound, std::string_view name);
+    void stop(const Ref<AudioSource>& sound, std::string_view name);
 
 private:
     std::string owner;
