@@ -100,7 +100,7 @@ bool WindowGame::frame() {
     last = now;
     FramePacer::WindowState state{presenter->focused(), presenter->minimised()};
     drawing = FramePacer::draws(state);
-    session.play(std::min(seconds, longestFrame));
+    session.play(FramePacer::gameTimeRuns(state) ? std::min(seconds, longestFrame) : 0.0f);
     if (presenter->takeScreenshotRequest()) saveScreenshot(*presenter, options.dataFolder);
     display->apply();
     pacer.setCap(frameCapOf(*display, *presenter));
