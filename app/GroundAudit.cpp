@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "app/GameSession.h"
-#include "app/console/ScratchFolder.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/physics/Ground.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/runtime/ScratchFolder.h"
 
 namespace fen {
 

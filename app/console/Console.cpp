@@ -3,11 +3,11 @@
 #include <fstream>
 #include <string>
 
-#include "app/console/ScratchFolder.h"
 #include "app/console/ScriptHost.h"
 #include "app/console/ScriptRunner.h"
 #include "app/console/SessionHost.h"
 #include "app/console/script/Script.h"
+#include "platform/runtime/ScratchFolder.h"
 
 namespace fen {
 

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "game/state/ProgressKeys.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/runtime/ScratchFolder.h"
 
 namespace fen {
 namespace {
@@ -17,20 +16,12 @@ namespace {
 class BenchStore {
 public:
     BenchStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fenhollow-prefsbench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        folder = pattern;
-        store = PrefsStore::open(folder, diagnostics);
+        store = PrefsStore::open(folder.path(), diagnostics);
         for (int i = 0; i < 80; ++i) store->setInt("Key" + std::to_string(i), i);
         store->setInt(keys::Cash, 1200);
         store->commit();
     }
-    ~BenchStore() {
-        store.reset();
-        std::filesystem::remove_all(folder);
-    }
-
-    std::filesystem::path folder;
+    ScratchFolder folder;
     std::ostringstream diagnostics;
     std::unique_ptr<PrefsStore> store;
 };

@@ -1,7 +1,5 @@
 #include "tests/bench/RunningLevel.h"
 
-#include <stdlib.h>
-
 #include <stdexcept>
 #include <string>
 
@@ -14,10 +12,7 @@
 namespace fen {
 
 RunningLevel::RunningLevel(int level) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fenhollow-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-    folder = pattern;
-    store = PrefsStore::open(folder, diagnostics);
+    store = PrefsStore::open(folder.path(), diagnostics);
     Prefs::use(store.get());
     Prefs::setInt(keys::CurrentLevel, level);
     Log::setEcho(false);
@@ -40,7 +35,6 @@ RunningLevel::~RunningLevel() {
     runtime.reset();
     Prefs::use(nullptr);
     store.reset();
-    std::filesystem::remove_all(folder);
 }
 
 void RunningLevel::frame() {

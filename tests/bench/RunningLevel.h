@@ -3,13 +3,13 @@
 // temporary folder, with the physics world stepping. Each frame keeps the player's stamina and
 // health full, so that a long run never ends the level and times one that has stopped.
 
-#include <filesystem>
 #include <memory>
 #include <sstream>
 
 #include "platform/engine/Runtime.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/runtime/ScratchFolder.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace fen {
@@ -32,7 +32,7 @@ public:
     std::size_t colliderCount() const { return physics.colliderCount(); }
 
 private:
-    std::filesystem::path folder;
+    ScratchFolder folder;
     std::ostringstream diagnostics;
     std::unique_ptr<PrefsStore> store;
     SceneLoader loader{FENHOLLOW_ASSETS_DIR};

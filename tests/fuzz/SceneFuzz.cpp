@@ -2,8 +2,6 @@
 // "fuzz" that it may instance. Every input must load or give errors; nothing may crash, leak or
 // reach undefined behaviour.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <string_view>
 
 #include "platform/core/Scene.h"
+#include "platform/runtime/ScratchFolder.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace {
@@ -22,21 +21,20 @@ namespace fs = std::filesystem;
 // removed when the fuzzer ends.
 class FuzzAssets {
 public:
-    FuzzAssets() : folder(fs::temp_directory_path() / ("fenhollow-fuzz-" + std::to_string(::getpid()))) {
-        fs::create_directories(folder / "scenes");
-        fs::create_directories(folder / "prefabs");
-        fs::create_directories(folder / "library");
+    FuzzAssets() {
+        fs::create_directories(folder() / "scenes");
+        fs::create_directories(folder() / "prefabs");
+        fs::create_directories(folder() / "library");
         for (const char* kind : {"library", "prefabs"})
             for (const auto& entry : fs::directory_iterator(fs::path(FENHOLLOW_ASSETS_DIR) / kind))
-                fs::copy_file(entry.path(), folder / kind / entry.path().filename(),
+                fs::copy_file(entry.path(), folder() / kind / entry.path().filename(),
                               fs::copy_options::overwrite_existing);
     }
-    ~FuzzAssets() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
 
-    const fs::path folder;
+    const fs::path& folder() const { return scratch.path(); }
+
+private:
+    fen::ScratchFolder scratch;
 };
 
 void write(const fs::path& file, std::string_view text) {
@@ -48,7 +46,7 @@ void write(const fs::path& file, std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const FuzzAssets assets;
-    const fs::path& folder = assets.folder;
+    const fs::path& folder = assets.folder();
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t split = input.find("\n----\n");
     write(folder / "scenes" / "Gameplay.json", input.substr(0, split));

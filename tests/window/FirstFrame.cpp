@@ -24,6 +24,7 @@
 #include <epoxy/gl.h>
 
 #include "app/window/WindowGame.h"
+#include "platform/runtime/ScratchFolder.h"
 
 extern char** environ;
 
@@ -121,10 +122,9 @@ int main(int argc, char** argv) {
         return gameWindow(argv[3]);
     }
     int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("fenhollow-first-frame-" + std::to_string(::getpid()));
-    std::filesystem::path data = root / "data", cache = root / "cache", noCache = root / "no-cache";
-    std::filesystem::remove_all(root);
+    fen::ScratchFolder root;
+    std::filesystem::path data = root.path() / "data", cache = root.path() / "cache",
+                          noCache = root.path() / "no-cache";
     std::filesystem::create_directories(data);
     // The first launch makes the store and the cache; it is not counted.
     if (launch("menu", data, cache) < 0) {
@@ -146,6 +146,5 @@ int main(int argc, char** argv) {
     }
     std::printf("empty_ms=%.1f menu_ms=%.1f menu_cold_ms=%.1f ratio=%.2f\n", median(empty), median(menu), median(cold),
                 median(menu) / median(empty));
-    std::filesystem::remove_all(root);
     return 0;
 }

@@ -29,6 +29,7 @@
 #include "app/window/WindowGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/runtime/ScratchFolder.h"
 #include "platform/runtime/Time.h"
 
 extern char** environ;
@@ -118,9 +119,8 @@ int main(int argc, char** argv) {
     if (argc == 4 && !std::strcmp(argv[1], "--child")) return child(argv[2], argv[3]);
     double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
     if (seconds <= 0.0) seconds = 10.0;
-    std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("fenhollow-idle-cpu-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+    ScratchFolder scratch;
+    const std::filesystem::path data = scratch.path() / "data";
     int failures = 0;
     for (const char* kind : {"menu", "unfocused", "minimised", "still"}) {
         double percent = measure(kind, data, seconds);
@@ -132,6 +132,5 @@ int main(int argc, char** argv) {
         std::printf("case=%s seconds=%.0f cpu_percent=%.1f\n", kind, seconds, percent);
         std::fflush(stdout);
     }
-    std::filesystem::remove_all(data);
     return failures ? 1 : 0;
 }

@@ -4,7 +4,6 @@
 // medians are printed. A measurement to read, not a test. Run under a display, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/tests/menu_fps [rounds] [seconds per round]
 
-#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include "app/GameSession.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/WindowPresenter.h"
+#include "platform/runtime/ScratchFolder.h"
 
 namespace {
 
@@ -56,9 +56,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "menu_fps: no display\n");
         return 1;
     }
-    std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("fenhollow-menu-fps-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+    ScratchFolder scratch;
+    const std::filesystem::path data = scratch.path() / "data";
     {
         GameSession session({data, false, false});
         // A returning player at high quality: no intro, no first-run dialogs.
@@ -91,6 +90,5 @@ int main(int argc, char** argv) {
             backdropMeshes);
         session.runtime().setRenderStep({});
     }
-    std::filesystem::remove_all(data);
     return 0;
 }

@@ -4,8 +4,8 @@
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "platform/runtime/ScratchFolder.h"
 #include "tests/unit/app/ScratchAssets.h"
-#include "tests/unit/platform/prefs/ScratchFolder.h"
 
 namespace fen::test {
 namespace {

@@ -13,9 +13,9 @@
 #include "app/SaveNotice.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ScratchFolder.h"
 #include "platform/ui/Text.h"
 #include "tests/unit/app/ScratchAssets.h"
-#include "tests/unit/platform/prefs/ScratchFolder.h"
 
 namespace fen::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/unit/platform/prefs/ScratchFolder.h"
+#include "platform/runtime/ScratchFolder.h"
 
 namespace fen::test {
 

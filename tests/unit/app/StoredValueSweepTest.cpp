@@ -15,7 +15,7 @@
 #include "game/state/ProgressKeys.h"
 #include "platform/core/Scene.h"
 #include "platform/prefs/Prefs.h"
-#include "tests/unit/platform/prefs/ScratchFolder.h"
+#include "platform/runtime/ScratchFolder.h"
 
 namespace fen::test {
 namespace {

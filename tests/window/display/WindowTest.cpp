@@ -18,6 +18,7 @@
 #include "platform/render/ImageFile.h"
 #include "platform/render/WindowPresenter.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ScratchFolder.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -69,7 +70,8 @@ void mouse(Uint32 type, int x, int y, int dx = 0, int dy = 0) {
 
 class WindowTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder;
+    ScratchFolder scratch;
+    const std::filesystem::path folder = scratch.path();
     TestWorld world;
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<WindowPresenter> presenter;
@@ -80,8 +82,6 @@ protected:
         Log::setEcho(false);
         Time::reset();
         Input::reset();
-        folder = std::filesystem::temp_directory_path() / ("fenhollow-window-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
         runtime = std::make_unique<Runtime>([this](Scene& s) { world.build(s, 40, 12, false); });
         presenter = std::make_unique<WindowPresenter>(WindowPresenter::Options{1280, 720, false});
         runtime->setRenderStep([this] { presenter->present(); });
@@ -92,7 +92,6 @@ protected:
         if (runtime) runtime->setRenderStep({});
         presenter.reset();
         runtime.reset();
-        if (!folder.empty()) std::filesystem::remove_all(folder);
         Log::setEcho(true);
     }
     void frames(int n) {

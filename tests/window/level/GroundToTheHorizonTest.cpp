@@ -10,11 +10,11 @@
 
 #include "app/GameSession.h"
 #include "app/autoplay/Autoplayer.h"
-#include "app/console/ScratchFolder.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/WindowPresenter.h"
+#include "platform/runtime/ScratchFolder.h"
 
 namespace fen {
 namespace {

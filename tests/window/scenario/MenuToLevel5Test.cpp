@@ -20,33 +20,13 @@
 #include <vector>
 
 #include "platform/render/ImageFile.h"
+#include "platform/runtime/ScratchFolder.h"
 
 extern char** environ;
 
 namespace fen::test {
 
 namespace {
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class ShotFolder {
-public:
-    ShotFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fenhollow-shots-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        root = pattern;
-    }
-    ~ShotFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-    ShotFolder(const ShotFolder&) = delete;
-    ShotFolder& operator=(const ShotFolder&) = delete;
-
-    const std::filesystem::path& path() const { return root; }
-
-private:
-    std::filesystem::path root;
-};
 
 struct ConsoleRun {
     int status = -1;
@@ -125,7 +105,7 @@ double difference(const RgbaImage& a, const RgbaImage& b) {
 }
 
 TEST(MenuToLevel5, TheMenuThePlayScreenAndThePauseDialogAreDrawnAndDiffer) {
-    ShotFolder folder;
+    ScratchFolder folder;
     ConsoleRun run = runConsole(folder.path());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find(" passed, 0 failed\n"), std::string::npos) << run.output;
@@ -146,7 +126,7 @@ TEST(MenuToLevel5, TheMenuThePlayScreenAndThePauseDialogAreDrawnAndDiffer) {
 }
 
 TEST(MenuToLevel5, WithoutADisplayTheRunStopsWithOneLineBeforeAnyScript) {
-    ShotFolder folder;
+    ScratchFolder folder;
     ConsoleRun run = runConsole(folder.path(), environmentWithoutDisplay());
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.output, "");

@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "app/GameSession.h"
-#include "app/console/ScratchFolder.h"
 #include "app/window/DisplaySettings.h"
 #include "app/window/FramePacer.h"
 #include "app/window/WindowOptions.h"
@@ -22,6 +21,7 @@
 #include "platform/core/Scene.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/WindowPresenter.h"
+#include "platform/runtime/ScratchFolder.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/UiHitMap.h"
 

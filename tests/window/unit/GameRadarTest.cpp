@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/console/ScratchFolder.h"
 #include "app/console/SessionHost.h"
 #include "app/window/GameRadar.h"
 #include "game/creatures/EnemyScript.h"
@@ -11,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/engine/Runtime.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/runtime/ScratchFolder.h"
 
 namespace fen::test {
 namespace {

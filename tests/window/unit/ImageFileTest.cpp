@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/render/ImageFile.h"
+#include "platform/runtime/ScratchFolder.h"
 
 namespace fen::test {
 
 namespace {
-
-std::filesystem::path scratch(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("fenhollow-image-" + std::to_string(::getpid()) + "-" + name);
-}
 
 std::filesystem::path icon(const std::string& name) {
     return std::filesystem::path(FENHOLLOW_ASSETS_DIR) / "ui" / (name + ".svg");
@@ -39,10 +34,10 @@ TEST(ImageFileTest, AWrittenPngComesBackExactly) {
             p[2] = static_cast<std::uint8_t>(x * y);
             p[3] = static_cast<std::uint8_t>(255 - y);
         }
-    std::filesystem::path file = scratch("exact.png");
+    ScratchFolder scratch;
+    std::filesystem::path file = scratch.path() / "exact.png";
     ASSERT_EQ(ImageFile::writePng(file, picture), "");
     auto back = ImageFile::read(file);
-    std::filesystem::remove(file);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->width, picture.width);
     EXPECT_EQ(back->height, picture.height);
@@ -50,8 +45,9 @@ TEST(ImageFileTest, AWrittenPngComesBackExactly) {
 }
 
 TEST(ImageFileTest, RefusesPixelsThatDoNotMatchTheSizeAndFoldersThatDoNotExist) {
-    EXPECT_NE(ImageFile::writePng(scratch("short.png"), {4, 4, std::vector<std::uint8_t>(10)}), "");
-    EXPECT_FALSE(std::filesystem::exists(scratch("short.png")));
+    ScratchFolder scratch;
+    EXPECT_NE(ImageFile::writePng(scratch.path() / "short.png", {4, 4, std::vector<std::uint8_t>(10)}), "");
+    EXPECT_FALSE(std::filesystem::exists(scratch.path() / "short.png"));
     EXPECT_NE(ImageFile::writePng("/nonexistent-folder/x.png", {1, 1, {1, 2, 3, 4}}), "");
     EXPECT_FALSE(ImageFile::read("/nonexistent-folder/x.png").has_value());
 }
@@ -90,10 +86,10 @@ TEST(ImageFileTest, APictureKeepsItsProportionsInAWiderBox) {
 }
 
 TEST(ImageFileTest, WhatIsNoSvgGivesNothing) {
-    std::filesystem::path text = scratch("not.svg");
+    ScratchFolder scratch;
+    std::filesystem::path text = scratch.path() / "not.svg";
     std::ofstream(text) << "no picture here";
     EXPECT_FALSE(ImageFile::rasteriseSvg(text, 32, 32).has_value());
-    std::filesystem::remove(text);
     EXPECT_FALSE(ImageFile::rasteriseSvg(icon("no_such_icon"), 32, 32).has_value());
     EXPECT_FALSE(ImageFile::rasteriseSvg(icon("coin"), 0, 32).has_value());
 }

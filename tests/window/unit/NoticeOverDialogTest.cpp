@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/console/ScratchFolder.h"
 #include "app/console/SessionHost.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/engine/Runtime.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/runtime/ScratchFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiHitMap.h"

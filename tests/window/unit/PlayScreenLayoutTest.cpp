@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/console/ScratchFolder.h"
 #include "app/console/SessionHost.h"
 #include "game/minimap/MinimapController.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/UiLayout.h"
+#include "platform/runtime/ScratchFolder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/console/ScratchFolder.h"
 #include "app/console/SessionHost.h"
 #include "game/gameplay/GameplayHandlerScript.h"
 #include "game/minimap/MinimapController.h"
@@ -16,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Runtime.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/runtime/ScratchFolder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiHitMap.h"
 

@@ -47,7 +47,7 @@ std::string ConsoleTest::errorOf(const std::string& expression) {
 }
 
 ScriptRun runScripts(const std::vector<std::string>& scripts, ConsoleOptions options) {
-    TempDir scriptFolder;
+    ScratchFolder scriptFolder;
     std::vector<std::filesystem::path> files;
     for (std::size_t i = 0; i < scripts.size(); ++i) {
         files.push_back(scriptFolder.path() / ("case" + std::to_string(i + 1) + ".scn"));

@@ -11,8 +11,8 @@
 #include "app/console/Console.h"
 #include "app/console/ScriptContext.h"
 #include "platform/core/Value.h"
+#include "platform/runtime/ScratchFolder.h"
 #include "tests/unit/app/console/FixtureHost.h"
-#include "tests/unit/platform/services/TempDir.h"
 
 namespace fen::test {
 
@@ -27,7 +27,7 @@ protected:
     // The message of the ScriptError (or ValueUnavailable) the expression throws; fails the test if none.
     std::string errorOf(const std::string& expression);
 
-    TempDir folder;
+    ScratchFolder folder;
     std::unique_ptr<FixtureHost> host;
     std::ostringstream output;
     std::unique_ptr<ScriptContext> context;

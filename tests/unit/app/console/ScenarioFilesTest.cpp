@@ -8,7 +8,7 @@
 #include "app/console/script/Script.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
-#include "tests/unit/platform/services/TempDir.h"
+#include "platform/runtime/ScratchFolder.h"
 
 namespace fen::test {
 namespace {
@@ -31,7 +31,7 @@ TEST(ScenarioFilesTest, EveryProjectScenarioParses) {
 }
 
 TEST(ScenarioFilesTest, RunsScriptsOnGameSessions) {
-    TempDir folder;
+    ScratchFolder folder;
     std::filesystem::path file = folder.path() / "session.scn";
     std::ofstream(file) << "pref.int Cash 5\n"
                            "expect pref.int(Cash) == 5\n"

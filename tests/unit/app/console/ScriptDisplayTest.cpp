@@ -40,7 +40,7 @@ TEST(ScriptDisplayTest, EveryFrameOfEveryScriptIsDrawnOnTheOneDisplay) {
 }
 
 TEST(ScriptDisplayTest, TheRuntimeStopsDrawingWhenItsScriptEnds) {
-    TempDir data;
+    ScratchFolder data;
     FixtureHost host(data.path());
     CountingDisplay display;
     // The script stops on the unclickable button, before its last frames.
@@ -53,7 +53,7 @@ TEST(ScriptDisplayTest, TheRuntimeStopsDrawingWhenItsScriptEnds) {
 }
 
 TEST(ScriptDisplayTest, ScreenshotsGoIntoFoldersMadeForThem) {
-    TempDir shots;
+    ScratchFolder shots;
     CountingDisplay display;
     std::filesystem::path file = shots.path() / "menu" / "first.png";
     ScriptRun run = runScript("load 1\nscreenshot \"" + file.string() + "\"\nexpect 1 == 1\n", drawnOn(display));
@@ -65,7 +65,7 @@ TEST(ScriptDisplayTest, ScreenshotsGoIntoFoldersMadeForThem) {
 }
 
 TEST(ScriptDisplayTest, AScreenshotThatCannotBeSavedStopsTheScriptWithItsReason) {
-    TempDir shots;
+    ScratchFolder shots;
     std::ofstream(shots.path() / "taken") << "a file, not a folder";
     const std::string underAFile = (shots.path() / "taken" / "a.png").string();
     const std::pair<std::string, std::string> cases[] = {

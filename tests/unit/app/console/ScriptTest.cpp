@@ -280,7 +280,7 @@ TEST(ScriptTest, EveryScriptStartsFromTheSameState) {
 }
 
 TEST(ScriptTest, TheDataFolderStoreIsKeptAcrossScripts) {
-    TempDir data;
+    ScratchFolder data;
     ConsoleOptions options;
     options.dataDir = data.path();
     ScriptRun run = runScripts({"pref.int Cash 5\n", "expect pref.int(Cash) == 5\n"}, options);

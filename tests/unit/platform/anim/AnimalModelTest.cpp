@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/anim/ModelFile.h"
+#include "platform/runtime/ScratchFolder.h"
 #include "tests/unit/platform/anim/AnimalRig.h"
 
 namespace fen::test {
@@ -88,8 +89,8 @@ TEST(AnimalModelTest, FacesPointOutwardsAfterTheMirrorIntoTheGamesFrame) {
 
 TEST(AnimalModelTest, WhatIsSavedLoadsBackTheSame) {
     SkinnedModel wolf = loadAnimal("wolf");
-    auto folder = std::filesystem::temp_directory_path() / ("fenhollow-model-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
     for (const char* extension : {".glb", ".gltf"}) {
         std::string error;
         auto file = folder / (std::string("copy") + extension);
@@ -121,12 +122,11 @@ TEST(AnimalModelTest, WhatIsSavedLoadsBackTheSame) {
                 EXPECT_GT(std::abs(glm::dot(a[k].rotation, b[k].rotation)), 0.99999f) << wolf.clips[c].name;
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(AnimalModelTest, FilesThatCannotServeSayWhyAndWhere) {
-    auto folder = std::filesystem::temp_directory_path() / ("fenhollow-badmodel-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
     struct Case {
         const char* file;
         const char* content;
@@ -143,7 +143,6 @@ TEST(AnimalModelTest, FilesThatCannotServeSayWhyAndWhere) {
         EXPECT_FALSE(ModelFile::load(folder / c.file, error)) << c.file;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

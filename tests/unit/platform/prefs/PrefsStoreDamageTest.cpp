@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "platform/prefs/PrefsStore.h"
-#include "tests/unit/platform/prefs/ScratchFolder.h"
+#include "platform/runtime/ScratchFolder.h"
+#include "tests/unit/platform/prefs/FileBytes.h"
 
 namespace fen {
 namespace {
 
+using test::entryNames;
 using test::readBytes;
-using test::ScratchFolder;
 using test::writeBytes;
 
 // A sound store spread over many pages, so that cutting or garbling it hits real data.
@@ -50,7 +51,7 @@ std::string foreignDatabase(const std::filesystem::path& folder) {
 // The damaged files moved aside, without the log files that went with them.
 std::vector<std::string> asideFiles(const ScratchFolder& folder) {
     std::vector<std::string> found;
-    for (const std::string& name : folder.names())
+    for (const std::string& name : entryNames(folder.path()))
         if (name.starts_with("prefs.db.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
             found.push_back(name);
     return found;
@@ -177,7 +178,7 @@ class PrefsStoreFolderTest : public ::testing::TestWithParam<FolderCase> {};
 TEST_P(PrefsStoreFolderTest, UnusableFolderRaisesStoreFolderErrorAndTouchesNothing) {
     ScratchFolder scratch;
     const std::filesystem::path folder = GetParam().setUp(scratch.path());
-    const std::set<std::string> before = scratch.names();
+    const std::set<std::string> before = entryNames(scratch.path());
 
     std::ostringstream diagnostics;
     try {
@@ -189,7 +190,7 @@ TEST_P(PrefsStoreFolderTest, UnusableFolderRaisesStoreFolderErrorAndTouchesNothi
         EXPECT_EQ(message.find('\n'), std::string::npos) << message;
     }
     // The folder's lock file may be left behind where the folder itself was usable; nothing else.
-    std::set<std::string> after = scratch.names();
+    std::set<std::string> after = entryNames(scratch.path());
     after.erase("fenhollow.lock");
     EXPECT_EQ(after, before);
     EXPECT_EQ(readBytes(scratch.path() / "file"), "keep");

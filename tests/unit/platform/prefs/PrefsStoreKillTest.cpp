@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/prefs/PrefsStore.h"
-#include "tests/unit/platform/prefs/ScratchFolder.h"
+#include "platform/runtime/ScratchFolder.h"
 
 namespace fen {
 namespace {
@@ -36,7 +36,7 @@ namespace {
 bool readReport(int pipe, int& frame) { return ::read(pipe, &frame, sizeof frame) == sizeof frame; }
 
 TEST(PrefsStoreKill, AKilledProcessLosesNothingItHadCommitted) {
-    test::ScratchFolder folder;
+    ScratchFolder folder;
     int storedBefore = 0;
     // Each round kills the writer at another moment and restarts it on the recovered store.
     for (int framesBeforeKill : {1, 37, 150, 400}) {

@@ -11,12 +11,10 @@
 #include <string>
 
 #include "platform/prefs/PrefsStore.h"
-#include "tests/unit/platform/prefs/ScratchFolder.h"
+#include "platform/runtime/ScratchFolder.h"
 
 namespace fen {
 namespace {
-
-using test::ScratchFolder;
 
 struct GameRun {
     int status;

@@ -8,12 +8,13 @@
 #include <string>
 
 #include "platform/prefs/PrefsStore.h"
-#include "tests/unit/platform/prefs/ScratchFolder.h"
+#include "platform/runtime/ScratchFolder.h"
+#include "tests/unit/platform/prefs/FileBytes.h"
 
 namespace fen {
 namespace {
 
-using test::ScratchFolder;
+using test::entryNames;
 
 void runSql(const std::filesystem::path& file, const std::string& sql) {
     sqlite3* database = nullptr;
@@ -79,7 +80,7 @@ TEST(PrefsStoreSchema, AStoreOfAnotherShapeOrVersionIsMovedAsideWithOneLine) {
         EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
         EXPECT_NE(line.find(c.reason), std::string::npos) << line;
         int aside = 0;
-        for (const std::string& name : folder.names())
+        for (const std::string& name : entryNames(folder.path()))
             if (name.starts_with("prefs.db.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
                 ++aside;
                 EXPECT_EQ(test::readBytes(folder.path() / name), before);

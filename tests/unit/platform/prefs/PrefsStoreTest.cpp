@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/platform/prefs/ScratchFolder.h"
+#include "platform/runtime/ScratchFolder.h"
 
 namespace fen {
 namespace {
-
-using test::ScratchFolder;
 
 class PrefsStoreTest : public ::testing::Test {
 protected:

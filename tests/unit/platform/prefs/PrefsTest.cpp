@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tests/unit/platform/prefs/ScratchFolder.h"
+#include "platform/runtime/ScratchFolder.h"
 
 namespace fen {
 namespace {
@@ -14,7 +14,7 @@ class PrefsTest : public ::testing::Test {
 protected:
     void TearDown() override { Prefs::use(nullptr); }
 
-    test::ScratchFolder folder;
+    ScratchFolder folder;
     std::ostringstream diagnostics;
     std::unique_ptr<PrefsStore> store = PrefsStore::open(folder.path(), diagnostics);
 };

@@ -16,7 +16,8 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/prefs/SaveBackup.h"
 #include "platform/prefs/SqliteConnection.h"
-#include "tests/unit/platform/prefs/ScratchFolder.h"
+#include "platform/runtime/ScratchFolder.h"
+#include "tests/unit/platform/prefs/FileBytes.h"
 
 extern char** environ;
 
@@ -72,7 +73,7 @@ TEST_F(SaveTransferTest, AnExportedSaveImportedIntoAClearedStoreBringsBackEveryK
     EXPECT_NE(outcome.line.find("Imported 5 values"), std::string::npos) << outcome.line;
     EXPECT_EQ(everything(), before);
     EXPECT_TRUE(diagnostics.str().empty()) << diagnostics.str();
-    EXPECT_EQ(data.names().count(".import." + std::to_string(::getpid())), 0u) << "the private copy is gone";
+    EXPECT_EQ(entryNames(data.path()).count(".import." + std::to_string(::getpid())), 0u) << "the private copy is gone";
 }
 
 TEST_F(SaveTransferTest, AnImportKeepsTheStoreItReplaces) {
@@ -81,7 +82,7 @@ TEST_F(SaveTransferTest, AnImportKeepsTheStoreItReplaces) {
     fill({{"Cash", "99"}}, "Second");
     ASSERT_TRUE(SaveTransfer::importFrom(data.path(), file).done);
     int kept = 0;
-    for (const std::string& name : data.names()) {
+    for (const std::string& name : entryNames(data.path())) {
         if (!name.starts_with("prefs.db.before-import-")) continue;
         ++kept;
         SqliteConnection copy(data.path() / name);
@@ -131,7 +132,7 @@ TEST_F(SaveTransferTest, ForeignDamagedAndOtherVersionFilesAreRefusedAndChangeNo
     };
     fill({{"Cash", "800"}}, "Keeper");
     Values before = everything();
-    const std::set<std::string> files = data.names();
+    const std::set<std::string> files = entryNames(data.path());
     for (const Case& c : cases) {
         SaveTransfer::Outcome outcome = SaveTransfer::importFrom(data.path(), c.file);
         EXPECT_FALSE(outcome.done) << c.file;
@@ -139,7 +140,7 @@ TEST_F(SaveTransferTest, ForeignDamagedAndOtherVersionFilesAreRefusedAndChangeNo
         EXPECT_NE(outcome.line.find("nothing changed"), std::string::npos) << outcome.line;
         EXPECT_EQ(outcome.line.find('\n'), std::string::npos) << outcome.line;
         EXPECT_EQ(everything(), before) << c.file;
-        EXPECT_EQ(data.names(), files) << c.file;
+        EXPECT_EQ(entryNames(data.path()), files) << c.file;
     }
 }
 
@@ -169,7 +170,7 @@ TEST_F(SaveTransferTest, AnExportReplacesAnOlderFileOfTheSameName) {
     SqliteStatement cash = copy.prepare("SELECT value FROM prefs WHERE key = 'Cash'");
     ASSERT_TRUE(cash.step());
     EXPECT_EQ(cash.columnInt(0), 2);
-    EXPECT_EQ(elsewhere.names(), (std::set<std::string>{"my save.fen"})) << "no partial file left behind";
+    EXPECT_EQ(entryNames(elsewhere.path()), (std::set<std::string>{"my save.fen"})) << "no partial file left behind";
 }
 
 TEST_F(SaveTransferTest, BackupsAtStartKeepTheNewestThree) {

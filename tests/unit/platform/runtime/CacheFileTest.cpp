@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/runtime/CacheFile.h"
-#include "tests/unit/platform/prefs/ScratchFolder.h"
+#include "platform/runtime/ScratchFolder.h"
 
 namespace fen::test {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/prefs/Prefs.h"
-#include "tests/unit/platform/prefs/ScratchFolder.h"
+#include "platform/runtime/ScratchFolder.h"
 #include "tests/unit/platform/runtime/RuntimeFixture.h"
 
 namespace fen::test {

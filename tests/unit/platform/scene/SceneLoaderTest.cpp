@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/core/Scene.h"
+#include "platform/runtime/ScratchFolder.h"
 #include "platform/scene/AssetLoader.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Button.h"
@@ -18,12 +19,10 @@ namespace fs = std::filesystem;
 // A scratch assets folder with one prefab; each test writes the scene it needs.
 class SceneLoaderTest : public ::testing::Test {
 protected:
-    fs::path folder;
+    ScratchFolder scratch;
+    const fs::path folder = scratch.path();
 
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("fenhollow-scenes-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
         fs::create_directories(folder / "scenes");
         fs::create_directories(folder / "prefabs");
         write("prefabs/Critter.json", R"({
@@ -32,7 +31,6 @@ protected:
             "children": [ { "name": "Eye", "components": [ { "type": "Probe", "label": "eye" } ] } ]
         })");
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     void write(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
 

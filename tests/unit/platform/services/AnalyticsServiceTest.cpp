@@ -1,6 +1,6 @@
 #include "platform/services/AnalyticsService.h"
 
-#include "tests/unit/platform/services/TempDir.h"
+#include "platform/runtime/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -46,7 +46,7 @@ class AnalyticsServiceTest : public testing::Test {
 protected:
     AnalyticsServiceTest() { analytics.setErrorSink(errors.sink()); }
 
-    test::TempDir dir;
+    ScratchFolder dir;
     std::filesystem::path file = dir.path() / "analytics.jsonl";
     ErrorLines errors;
     AnalyticsService analytics;

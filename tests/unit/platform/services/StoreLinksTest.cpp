@@ -1,6 +1,6 @@
 #include "platform/services/StoreLinks.h"
 
-#include "tests/unit/platform/services/TempDir.h"
+#include "platform/runtime/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +67,8 @@ protected:
         return readLines(argsFile());
     }
 
-    test::TempDir bin;
-    test::TempDir outputDir;
+    ScratchFolder bin;
+    ScratchFolder outputDir;
     std::optional<std::string> savedPath;
     std::vector<std::string> errors;
     StoreLinks links;

@@ -1,6 +1,6 @@
 #pragma once
-// ScratchFolder: a new folder under the system's temporary folder for one script's store, removed
-// with everything in it when the script is done.
+// ScratchFolder: a new folder under the system's temporary folder (a script's store, a test's or a
+// benchmark's files), removed with everything in it when it goes.
 
 #include <filesystem>
 
@@ -10,6 +10,7 @@ class ScratchFolder {
 public:
     // Throws std::runtime_error when no folder can be made.
     ScratchFolder();
+    // Also when a test has taken the owner's rights to the folder away.
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
