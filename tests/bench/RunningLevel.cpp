@@ -1,48 +1,34 @@
 #include "tests/bench/RunningLevel.h"
 
 #include <stdexcept>
-#include <string>
 
 #include "game/gameplay/GameplayHandlerScript.h"
 #include "game/state/ProgressKeys.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/runtime/Log.h"
-#include "platform/runtime/Time.h"
 
 namespace fen {
 
-RunningLevel::RunningLevel(int level) {
-    store = PrefsStore::open(folder.path(), diagnostics);
-    Prefs::use(store.get());
+RunningLevel::RunningLevel(int level) : session({folder.path(), false, false}) {
     Prefs::setInt(keys::CurrentLevel, level);
-    Log::setEcho(false);
-    Time::reset();
-    runtime = std::make_unique<Runtime>([this](Scene& scene) {
-        auto errors = loader.build(scene, scene.name());
-        if (!errors.empty()) throw SceneLoadError(errors.front().format());
-    });
-    runtime->setPhysicsStep([this] { physics.step(); });
-    runtime->setSettleStep([this] { physics.settle(); });
-    runtime->loadScene("Gameplay");
-    runtime->frame(step);
-    runtime->frame(step);
+    session.runtime().loadScene(Runtime::gameplayScene);
+    session.frame(step);
+    session.frame(step);
     controller = GameplayHandlerScript::instance;
     if (!controller) throw std::runtime_error("the gameplay scene has no controller");
     controller->ObjectiveOkBtnClicked();
 }
 
-RunningLevel::~RunningLevel() {
-    runtime.reset();
-    Prefs::use(nullptr);
-    store.reset();
-}
-
 void RunningLevel::frame() {
     controller->stamina = 100.0f;
     controller->currenthealth = controller->health;
-    runtime->frame(step);
+    session.frame(step);
 }
 
 bool RunningLevel::playing() const { return controller->isGameStart && !GameplayHandlerScript::isgamecomplete; }
+
+Scene& RunningLevel::scene() { return *session.runtime().activeScene(); }
+
+std::size_t RunningLevel::colliderCount() const { return PhysicsWorld::current()->colliderCount(); }
 
 }  // namespace fen

@@ -1,20 +1,18 @@
 #pragma once
-// RunningLevel: the real gameplay scene playing one level for the benchmarks, on a fresh store in a
-// temporary folder, with the physics world stepping. Each frame keeps the player's stamina and
-// health full, so that a long run never ends the level and times one that has stopped.
+// RunningLevel: the real gameplay scene playing one level for the benchmarks, in a game session on a
+// fresh store in a scratch folder, so that a frame is the game's own: the physics world stepping and
+// the store's commit at its end. Each frame keeps the player's stamina and health full, so that a
+// long run never ends the level and times one that has stopped.
 
-#include <memory>
-#include <sstream>
+#include <cstddef>
 
-#include "platform/engine/Runtime.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/prefs/PrefsStore.h"
+#include "app/GameSession.h"
 #include "platform/runtime/ScratchFolder.h"
-#include "platform/scene/SceneLoader.h"
 
 namespace fen {
 
 class GameplayHandlerScript;
+class Scene;
 
 class RunningLevel {
 public:
@@ -22,22 +20,17 @@ public:
 
     // Loads the level and confirms its objective, as the player would.
     explicit RunningLevel(int level);
-    ~RunningLevel();
 
     void frame();
     bool playing() const;
 
     GameplayHandlerScript& game() const { return *controller; }
-    Scene& scene() const { return *runtime->activeScene(); }
-    std::size_t colliderCount() const { return physics.colliderCount(); }
+    Scene& scene();
+    std::size_t colliderCount() const;
 
 private:
     ScratchFolder folder;
-    std::ostringstream diagnostics;
-    std::unique_ptr<PrefsStore> store;
-    SceneLoader loader{FENHOLLOW_ASSETS_DIR};
-    PhysicsWorld physics;
-    std::unique_ptr<Runtime> runtime;
+    GameSession session;
     GameplayHandlerScript* controller = nullptr;
 };
 
