@@ -12,8 +12,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/UiRect.h"
 #include "platform/services/AdPresenter.h"
+#include "platform/ui/UiRect.h"
 
 namespace fen {
 

@@ -10,7 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Color.h"
-#include "platform/render/UiRect.h"
+#include "platform/ui/UiRect.h"
 
 namespace fen {
 

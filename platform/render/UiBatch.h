@@ -12,8 +12,8 @@
 
 #include "platform/core/Color.h"
 #include "platform/render/ShaderProgram.h"
-#include "platform/render/UiRect.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
 
 namespace fen {
 

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/UiRect.h"
+#include "platform/ui/UiRect.h"
 
 namespace fen {
 

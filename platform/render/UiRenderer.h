@@ -21,6 +21,8 @@
 #include "platform/render/RadarView.h"
 #include "platform/render/UiBatch.h"
 #include "platform/render/UiLayout.h"
+#include "platform/ui/HitRegion.h"
+#include "platform/ui/UiState.h"
 
 namespace fen {
 
@@ -30,23 +32,6 @@ class Image;
 class InputField;
 class Text;
 struct SceneSnapshot;
-
-// A screen element as drawn in the last frame: its rectangle in pixels (y down).
-struct HitRegion {
-    UiRect pixels;
-    Ref<GameObject> object;
-    // The canvas's layout, for turning pointer positions into canvas units (the joystick's drag).
-    float scale;
-};
-
-// What the pointer has done to the screens, which the drawing shows.
-struct UiState {
-    std::vector<const GameObject*> pressed;
-    const InputField* focused = nullptr;
-    bool caretOn = false;
-    // The control the keyboard or pad has the focus on, ringed; nullptr shows no ring.
-    const GameObject* focusRing = nullptr;
-};
 
 class UiRenderer {
 public:

@@ -13,12 +13,12 @@
 #include <glm/glm.hpp>
 
 #include "platform/ads/AdOverlay.h"
+#include "platform/input/sdl/GamepadInput.h"
+#include "platform/input/sdl/ScreenInput.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/FrameTarget.h"
-#include "platform/render/GamepadInput.h"
 #include "platform/render/RadarView.h"
 #include "platform/render/SceneSnapshot.h"
-#include "platform/render/ScreenInput.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/render/ViewCamera.h"
 #include "platform/render/Window.h"

@@ -9,7 +9,7 @@
 #include "platform/core/AssetTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/engine/Runtime.h"
-#include "platform/render/ScreenInput.h"
+#include "platform/input/sdl/ScreenInput.h"
 #include "platform/ui/Button.h"
 
 namespace fen::test {

@@ -16,7 +16,9 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Object.h"
-#include "platform/render/UiRenderer.h"
+#include "platform/ui/HitRegion.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiState.h"
 
 namespace fen {
 

@@ -1,4 +1,4 @@
-#include "platform/render/ScreenInput.h"
+#include "platform/input/sdl/ScreenInput.h"
 
 #include <string>
 

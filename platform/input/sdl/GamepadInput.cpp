@@ -1,4 +1,4 @@
-#include "platform/render/GamepadInput.h"
+#include "platform/input/sdl/GamepadInput.h"
 
 #include <algorithm>
 #include <cmath>
