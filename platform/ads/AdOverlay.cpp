@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/UiRenderer.h"
+#include "platform/ads/AdCanvas.h"
 
 namespace fen {
 
@@ -77,29 +77,28 @@ UiRect AdOverlay::rectangleRect(glm::ivec2 screen) const {
     return {{x, y}, {x + w, y + h}};
 }
 
-void AdOverlay::draw(UiRenderer& ui, glm::ivec2 screen) {
+void AdOverlay::draw(AdCanvas& canvas, glm::ivec2 screen) {
     lastScreen = screen;
-    UiBatch& b = ui.batch();
     const float u = unit(screen);
     auto label = [&](const std::string& text, const UiRect& r, int size, const Color& c) {
-        ui.text(text, r, std::max(8, static_cast<int>(static_cast<float>(size) * u)), TextAnchor::MiddleCenter, c);
+        canvas.label(text, r, std::max(8, static_cast<int>(static_cast<float>(size) * u)), c);
     };
     if (banner) {
         UiRect r = bannerRect(screen);
-        b.shape(r, {0.16f, 0.18f, 0.24f, 0.96f}, 6.0f * u);
+        canvas.box(r, {0.16f, 0.18f, 0.24f, 0.96f}, 6.0f * u);
         label("Ad placeholder · banner", r, 22, ink);
     }
     if (rectangle) {
         UiRect r = rectangleRect(screen);
-        b.shape(r, {0.2f, 0.22f, 0.3f, 0.97f}, 10.0f * u);
+        canvas.box(r, {0.2f, 0.22f, 0.3f, 0.97f}, 10.0f * u);
         label("Ad placeholder\nmedium rectangle", r, 24, ink);
         UiRect x{{r.max.x - 40.0f * u, r.min.y + 6.0f * u}, {r.max.x - 6.0f * u, r.min.y + 40.0f * u}};
-        b.shape(x, {0.05f, 0.05f, 0.05f, 0.8f}, 17.0f * u);
+        canvas.box(x, {0.05f, 0.05f, 0.05f, 0.8f}, 17.0f * u);
         label("×", x, 24, ink);
     }
     if (!fullScreen) return;
     UiRect whole{{0, 0}, glm::vec2(screen)};
-    b.shape(whole, {0.06f, 0.07f, 0.1f, 0.97f}, 0.0f);
+    canvas.box(whole, {0.06f, 0.07f, 0.1f, 0.97f}, 0.0f);
     bool rewarded = fullScreen->kind == AdKind::Rewarded;
     const char* title = rewarded                              ? "Rewarded video"
                         : fullScreen->kind == AdKind::AppOpen ? "App-open ad"
@@ -115,7 +114,7 @@ void AdOverlay::draw(UiRenderer& ui, glm::ivec2 screen) {
     label(status, {{0, middle.max.y}, {static_cast<float>(screen.x), middle.max.y + 60 * u}}, 26, ink);
     if (rewarded || left == 0) {
         UiRect x = closeButton(screen);
-        b.shape(x, {0.9f, 0.9f, 0.9f, 0.95f}, x.size().x * 0.5f);
+        canvas.box(x, {0.9f, 0.9f, 0.9f, 0.95f}, x.size().x * 0.5f);
         label("×", x, 34, {0.1f, 0.1f, 0.1f, 1.0f});
     }
 }

@@ -17,7 +17,7 @@
 
 namespace fen {
 
-class UiRenderer;
+class AdCanvas;
 
 class AdOverlay : public AdPresenter {
 public:
@@ -33,7 +33,7 @@ public:
     // Advances the countdowns to `now` (seconds, any steady clock).
     void tick(double now);
     // Draws the shown placeholders over everything, in a window of `screen` pixels.
-    void draw(UiRenderer& ui, glm::ivec2 screen);
+    void draw(AdCanvas& canvas, glm::ivec2 screen);
     // A press at `at` (pixels): true when a placeholder took it.
     bool press(glm::vec2 at);
 

@@ -276,10 +276,13 @@ void UiRenderer::drawText(const Text& text, const UiRect& pixels, float scale, f
     drawBlock(block, pixels.min);
 }
 
-void UiRenderer::text(const std::string& value, const UiRect& pixels, int pixelSize, TextAnchor alignment,
-                      const Color& color) {
+void UiRenderer::box(const UiRect& pixels, const Color& color, float cornerRadius) {
+    shapes.shape(pixels, color, cornerRadius);
+}
+
+void UiRenderer::label(const std::string& value, const UiRect& pixels, int pixelSize, const Color& color) {
     CachedText& cache = overlayTexts[value];
-    drawBlock(layoutText(cache, value, pixelSize, pixels.size(), alignment, color), pixels.min);
+    drawBlock(layoutText(cache, value, pixelSize, pixels.size(), TextAnchor::MiddleCenter, color), pixels.min);
     if (overlayTexts.size() > 64) overlayTexts.clear();
 }
 

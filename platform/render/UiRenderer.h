@@ -15,6 +15,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/ads/AdCanvas.h"
 #include "platform/core/Object.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/IconLibrary.h"
@@ -33,7 +34,7 @@ class InputField;
 class Text;
 struct SceneSnapshot;
 
-class UiRenderer {
+class UiRenderer : public AdCanvas {
 public:
     UiRenderer(bool es, FontAtlas& fonts, std::filesystem::path iconFolder);
 
@@ -41,8 +42,9 @@ public:
     // Elements in drawing order (the topmost last).
     const std::vector<HitRegion>& hitRegions() const { return regions; }
 
-    // For overlays drawn over the screens (the ad placeholders): a text in a pixel rectangle.
-    void text(const std::string& text, const UiRect& pixels, int pixelSize, TextAnchor alignment, const Color& color);
+    // The ad placeholders, drawn over the screens.
+    void box(const UiRect& pixels, const Color& color, float cornerRadius) override;
+    void label(const std::string& text, const UiRect& pixels, int pixelSize, const Color& color) override;
     UiBatch& batch() { return shapes; }
 
 private:
