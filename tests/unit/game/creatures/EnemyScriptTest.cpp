@@ -142,6 +142,19 @@ TEST_F(EnemyScriptTest, AKillWithoutControllerOrBoardStillCountsAndVanishes) {
     EXPECT_FALSE(animal->activeSelf());
 }
 
+// Before the controller wakes there is no current play state; the animal finds the scene's one.
+TEST_F(EnemyScriptTest, AnAnimalEnabledBeforeTheControllerWakesTakesThePlayerFromTheScene) {
+    GameObject* player = nullptr;
+    build({AnimalType::Fox}, [&](Scene& s) {
+        auto& game = s.createRoot("GameManager").addComponent<GameplayHandlerScript>();
+        player = &s.createRoot("Player");
+        game.Player = player;
+    });
+    PlayState::current = nullptr;
+    animal->setActive(true);
+    EXPECT_EQ(enemy->Player.get(), player);
+}
+
 TEST_F(EnemyScriptTest, EveryBiteThatDoesNotKillMakesTheAnimalFlinchAndTheKillingOneDoesNot) {
     build({AnimalType::Deer});
     animal->setActive(true);
