@@ -141,14 +141,14 @@ void EnemyScript::UpdateMovement() {
         Player = playerOfGame();
         return;
     }
-    PlayState* play = PlayState::find();
-    if (!play || !play->gameStarted()) return;
-
     glm::vec3 own = transform().position();
     glm::vec3 target = player->transform().position();
     float d = glm::distance(own, target);
+    // Before the level's state: an animal at rest far off changes nothing either way.
+    if (d >= idleDistance && resting) return;
+    PlayState* play = PlayState::find();
+    if (!play || !play->gameStarted()) return;
     if (d >= idleDistance) {
-        if (resting) return;
         setBool(moving, false);
         setBool(fighting, false);
         standStill(own);

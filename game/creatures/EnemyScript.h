@@ -30,10 +30,16 @@
 namespace fen {
 
 class EnemyScript : public Component {
+    // What the movement step reads of every animal every frame comes first, beside the component's
+    // own fields and the player: a far animal at rest then costs one cache line of its own.
+    float life = 1.0f;
+    // Far from the player and already holding still: the movement step has nothing to change.
+    bool resting = false;
+
 public:
     AnimalType AnimalTyp = AnimalType::Rabbit;
     Ref<GameObject> Player;
-    // The bar, the animator and the agent sit together: every animal reads them every frame.
+    // The bar, the animator and the agent sit together: near animals read them every frame.
     Ref<Image> HealthBar;
     Ref<Animator> animator;
     Ref<NavAgent> agent;
@@ -99,11 +105,8 @@ private:
     static GameObject* playerOfGame();
 
     const Species* species = nullptr;
-    float life = 1.0f;
     // Set by the death, so that a second hit in the same step cannot pay the kill again.
     bool killed = false;
-    // Far from the player and already holding still: the movement step has nothing to change.
-    bool resting = false;
     Bool moving;
     Bool fighting;
 };

@@ -78,7 +78,8 @@ void NavAgent::onDisable() { currentSpeed = 0.0f; }
 void NavAgent::update() {
     float dt = Time::deltaTime();
     if (!goalSet || isStopped || dt <= 0.0f) {
-        currentSpeed = 0.0f;
+        // Written only when it changes: thousands of standing agents then leave their memory clean.
+        if (currentSpeed != 0.0f) currentSpeed = 0.0f;
         return;
     }
     Steering& way = this->way();

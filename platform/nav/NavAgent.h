@@ -22,12 +22,17 @@ class CharacterBody;
 class DetourSteering;
 
 class NavAgent : public Component {
+    // What every update reads first, beside the component's own fields: an agent that stands costs
+    // one cache line.
+    bool goalSet = false;
+    float currentSpeed = 0.0f;
+
 public:
+    bool isStopped = false;
     float speed = 3.5f;
     float acceleration = 8.0f;
     float stoppingDistance = 0.0f;
     float angularSpeed = 120.0f;
-    bool isStopped = false;
 
     void SetDestination(const glm::vec3& target);
     const glm::vec3& destination() const { return goal; }
@@ -61,8 +66,6 @@ private:
     void standAt(const glm::vec3& standing, glm::vec3& position);
 
     glm::vec3 goal{0.0f};
-    bool goalSet = false;
-    float currentSpeed = 0.0f;
     glm::vec3 heading{0.0f};
     std::shared_ptr<Steering> chosen;
     std::shared_ptr<DetourSteering> onMesh;
