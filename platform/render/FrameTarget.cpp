@@ -6,6 +6,25 @@ namespace fen {
 
 namespace {
 
+// One triangle over the whole view, its corners at (-1, -1), (3, -1) and (-1, 3).
+const char* stretchVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1)) - 1.0;
+    vUv = corner * 0.5 + 0.5;
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+const char* stretchFragment = R"(
+in vec2 vUv;
+uniform sampler2D uImage;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(texture(uImage, vUv).rgb, 1.0);
+}
+)";
+
 void readFrom(GLuint fbo) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
     glReadBuffer(fbo ? GL_COLOR_ATTACHMENT0 : GL_BACK);
@@ -41,11 +60,16 @@ std::vector<float> depthOf(GLuint fbo, glm::ivec2 pixels) {
 
 }  // namespace
 
-FrameTarget::~FrameTarget() { release(); }
+FrameTarget::FrameTarget(bool es) : stretch(es, stretchVertex, stretchFragment) {}
+
+FrameTarget::~FrameTarget() {
+    release();
+    if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
+}
 
 void FrameTarget::release() {
     if (fbo) glDeleteFramebuffers(1, &fbo);
-    if (color) glDeleteRenderbuffers(1, &color);
+    if (color) glDeleteTextures(1, &color);
     if (depth) glDeleteRenderbuffers(1, &depth);
     fbo = color = depth = 0;
 }
@@ -56,27 +80,37 @@ void FrameTarget::bind(glm::ivec2 size) {
         release();
         pixels = size;
         glGenFramebuffers(1, &fbo);
-        glGenRenderbuffers(1, &color);
+        glGenTextures(1, &color);
         glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glBindRenderbuffer(GL_RENDERBUFFER, depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(0, 0, pixels.x, pixels.y);
 }
 
-void FrameTarget::blitTo(const FrameTarget* to, glm::ivec2 windowSize) const {
-    glm::ivec2 target = to ? to->pixels : windowSize;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to ? to->fbo : 0);
-    glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, target.x, target.y, GL_COLOR_BUFFER_BIT,
-                      pixels == target ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, to ? to->fbo : 0);
+void FrameTarget::stretchOverWindow(glm::ivec2 windowSize) {
+    if (!emptyVao) glGenVertexArrays(1, &emptyVao);
+    bindWindow(windowSize);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    stretch.use();
+    stretch.set("uImage", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
 }
 
 void FrameTarget::bindWindow(glm::ivec2 size) {

@@ -10,11 +10,13 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/ShaderProgram.h"
+
 namespace fen {
 
 class FrameTarget {
 public:
-    FrameTarget() = default;
+    explicit FrameTarget(bool es);
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
     ~FrameTarget();
@@ -27,8 +29,10 @@ public:
     // The window's back buffer as RGBA, top row first, and its depths as readDepth() gives them.
     static std::vector<std::uint8_t> readWindow(glm::ivec2 size);
     static std::vector<float> readWindowDepth(glm::ivec2 size);
-    // Copies (scaling, filtered) onto another target, or the window when `to` is null.
-    void blitTo(const FrameTarget* to, glm::ivec2 windowSize) const;
+    // Draws the colour over the whole window, scaled and filtered. A triangle of its own rather than a
+    // framebuffer blit: a software GL builds its blit program afresh in every process, while the
+    // driver's shader cache keeps this one from the start before.
+    void stretchOverWindow(glm::ivec2 windowSize);
     // The pixels as RGBA, top row first.
     std::vector<std::uint8_t> read() const;
     // The depth of each pixel (0 near .. 1 far, 1 where nothing was drawn), bottom row first as GL
@@ -38,7 +42,8 @@ public:
 private:
     void release();
 
-    GLuint fbo = 0, color = 0, depth = 0;
+    ShaderProgram stretch;
+    GLuint fbo = 0, color = 0, depth = 0, emptyVao = 0;
     glm::ivec2 pixels{0};
 };
 

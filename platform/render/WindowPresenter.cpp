@@ -45,7 +45,8 @@ WindowPresenter::WindowPresenter(const Options& options)
     : window({options.width, options.height, options.fullscreen, "Fenhollow"}),
       fonts(FENHOLLOW_FONT),
       world(window.isEs()),
-      ui(window.isEs(), fonts, options.iconFolder) {}
+      ui(window.isEs(), fonts, options.iconFolder),
+      smallWorld(window.isEs()) {}
 
 WindowPresenter::~WindowPresenter() { input.releaseAll(); }
 
@@ -104,7 +105,7 @@ void WindowPresenter::draw(glm::ivec2 size) {
         smallWorld.bind(glm::max(glm::ivec2(glm::vec2(size) * quality.renderScale), glm::ivec2(1)));
         world.draw(snapshot, camera, smallWorld.size(), quality, time);
         worldTarget = &smallWorld;
-        smallWorld.blitTo(nullptr, size);
+        smallWorld.stretchOverWindow(size);
     } else {
         FrameTarget::bindWindow(size);
         world.draw(snapshot, camera, size, quality, time);
