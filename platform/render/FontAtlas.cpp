@@ -58,6 +58,26 @@ private:
     std::size_t at = 0;
 };
 
+// A page's pixels (its whole square, one byte a pixel), replacing what it held.
+void fillPage(GLuint texture, int side, const std::uint8_t* pixels) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GlyphImage imageAt(GLuint texture, glm::ivec2 at, int w, int h, int side) {
+    GlyphImage image;
+    image.texture = texture;
+    image.uvMin = glm::vec2(at) / static_cast<float>(side);
+    image.uvMax = glm::vec2(at + glm::ivec2(w, h)) / static_cast<float>(side);
+    image.size = glm::vec2(w, h);
+    return image;
+}
+
 }  // namespace
 
 FontAtlas::FontAtlas(std::filesystem::path fontFile, bool withTextures)
@@ -173,35 +193,51 @@ float FontAtlas::lineHeight(int pixelSize) {
 
 const GlyphImage& FontAtlas::glyph(char32_t c, int pixelSize) {
     Size& s = size(pixelSize);
+    if (!s.keptPlaced) placeKept(s);
     auto it = s.glyphs.find(c);
     if (it != s.glyphs.end()) return it->second;
-    auto kept = s.coverage.find(c);
-    GlyphImage image = kept != s.coverage.end() ? place(s, kept->second) : render(s, pixelSize, c);
-    return s.glyphs.emplace(c, image).first->second;
+    return s.glyphs.emplace(c, render(s, pixelSize, c)).first->second;
 }
 
-FontAtlas::Page& FontAtlas::pageFor(Size& s, int w, int h) {
-    if (!s.pages.empty()) {
-        Page& p = s.pages.back();
-        if (p.x + w > pageSize) {
-            p.x = 0;
-            p.y += p.rowHeight + 1;
-            p.rowHeight = 0;
-        }
-        if (p.y + h <= pageSize) return p;
+// Every glyph the cache kept for a size goes onto its pages at once, each page in one upload: placed
+// one by one as the text asks for them, a software GL waits at each for what it has drawn so far.
+// It runs before the size's first glyph, so every page it writes is one it opened.
+void FontAtlas::placeKept(Size& s) {
+    s.keptPlaced = true;
+    std::map<std::size_t, std::vector<std::uint8_t>> sheets;
+    for (const auto& [c, coverage] : s.coverage) {
+        const int w = coverage.width, h = coverage.height;
+        Spot spot = reserve(s, w, h);
+        std::vector<std::uint8_t>& sheet = sheets[spot.page];
+        sheet.resize(static_cast<std::size_t>(pageSize) * pageSize);
+        for (int row = 0; row < h; ++row)
+            std::memcpy(sheet.data() + static_cast<std::size_t>(spot.at.y + row) * pageSize + spot.at.x,
+                        coverage.pixels.data() + static_cast<std::size_t>(row) * w, static_cast<std::size_t>(w));
+        s.glyphs.emplace(c, imageAt(s.pages[spot.page].texture, spot.at, w, h, pageSize));
     }
-    Page page;
-    glGenTextures(1, &page.texture);
-    glBindTexture(GL_TEXTURE_2D, page.texture);
-    std::vector<std::uint8_t> clear(static_cast<std::size_t>(pageSize) * pageSize, 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, pageSize, pageSize, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    s.pages.push_back(page);
-    return s.pages.back();
+    for (const auto& [page, sheet] : sheets) fillPage(s.pages[page].texture, pageSize, sheet.data());
+}
+
+FontAtlas::Spot FontAtlas::reserve(Size& s, int w, int h) {
+    if (!s.pages.empty()) {
+        Page& last = s.pages.back();
+        if (last.x + w > pageSize) {
+            last.x = 0;
+            last.y += last.rowHeight + 1;
+            last.rowHeight = 0;
+        }
+    }
+    const bool opened = s.pages.empty() || s.pages.back().y + h > pageSize;
+    if (opened) {
+        Page page;
+        glGenTextures(1, &page.texture);
+        s.pages.push_back(page);
+    }
+    Page& p = s.pages.back();
+    Spot spot{s.pages.size() - 1, {p.x, p.y}, opened};
+    p.x += w + 1;
+    p.rowHeight = std::max(p.rowHeight, h);
+    return spot;
 }
 
 GlyphImage FontAtlas::render(Size& s, int pixelSize, char32_t c) {
@@ -229,19 +265,15 @@ GlyphImage FontAtlas::render(Size& s, int pixelSize, char32_t c) {
 }
 
 GlyphImage FontAtlas::place(Size& s, const Coverage& coverage) {
-    int w = coverage.width, h = coverage.height;
-    Page& page = pageFor(s, w, h);
-    glBindTexture(GL_TEXTURE_2D, page.texture);
+    const int w = coverage.width, h = coverage.height;
+    Spot spot = reserve(s, w, h);
+    GLuint texture = s.pages[spot.page].texture;
+    if (spot.opened)
+        fillPage(texture, pageSize, std::vector<std::uint8_t>(static_cast<std::size_t>(pageSize) * pageSize, 0).data());
+    glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, page.x, page.y, w, h, GL_RED, GL_UNSIGNED_BYTE, coverage.pixels.data());
-    GlyphImage image;
-    image.texture = page.texture;
-    image.uvMin = glm::vec2(page.x, page.y) / static_cast<float>(pageSize);
-    image.uvMax = glm::vec2(page.x + w, page.y + h) / static_cast<float>(pageSize);
-    image.size = glm::vec2(w, h);
-    page.x += w + 1;
-    page.rowHeight = std::max(page.rowHeight, h);
-    return image;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, spot.at.x, spot.at.y, w, h, GL_RED, GL_UNSIGNED_BYTE, coverage.pixels.data());
+    return imageAt(texture, spot.at, w, h, pageSize);
 }
 
 }  // namespace fen

@@ -2,8 +2,8 @@
 // FontAtlas: DejaVu Sans through SDL2_ttf, one font per pixel size, each character rendered once into
 // a texture page of its size and kept (so a changing number re-renders nothing). Pages hold the
 // coverage in their red channel. What was rendered is kept in the cache folder (CacheFile) when the
-// atlas closes, and the next start builds its pages from there: a size opens its font only for a
-// character the cache does not have.
+// atlas closes, and the next start builds its pages from there, each page uploaded whole at the first
+// glyph asked for in its size: a size opens its font only for a character the cache does not have.
 
 #include <epoxy/gl.h>
 
@@ -62,13 +62,22 @@ private:
         std::unordered_map<char32_t, GlyphImage> glyphs;
         std::unordered_map<char32_t, Coverage> coverage;
         std::vector<Page> pages;
+        bool keptPlaced = false;
+    };
+    // Where a glyph goes: a page and the glyph's top-left corner there; `opened` for a page whose
+    // texture has a name but no pixels yet.
+    struct Spot {
+        std::size_t page;
+        glm::ivec2 at;
+        bool opened;
     };
 
     Size& size(int pixelSize);
     TTF_Font* fontOf(Size& s, int pixelSize);
     GlyphImage render(Size& s, int pixelSize, char32_t c);
     GlyphImage place(Size& s, const Coverage& coverage);
-    Page& pageFor(Size& s, int w, int h);
+    void placeKept(Size& s);
+    Spot reserve(Size& s, int w, int h);
     std::string cacheKey() const;
     void loadCache();
     void storeCache() const;
