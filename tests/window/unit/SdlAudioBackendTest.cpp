@@ -82,6 +82,29 @@ TEST_F(SdlAudioBackendTest, ALoopPlaysOnceAndStopsWhenAskedWhileOneShotsOverlap)
     EXPECT_EQ(mixer.mixerVolumeOf(loop), -1);
 }
 
+// Sounds are made on a worker: whether a play comes before its sound is ready or after, what sounds
+// in the end is the same, and a source stopped in between stays silent.
+TEST_F(SdlAudioBackendTest, PlaysAskedForWhileTheSoundIsMadeStartOnceItIsUnlessStoppedFirst) {
+    SdlAudioBackend mixer(".");
+    ASSERT_TRUE(mixer.isOpen());
+    auto theme = clip("SlowTheme", "menu_theme", true);
+    theme->length = 6.0f;
+    auto snap = clip("QuickSnap", "bite", false);
+    AudioSource stopped, kept;
+    stopped.clip = kept.clip = theme.get();
+    stopped.loop = kept.loop = true;
+
+    mixer.play(stopped);
+    mixer.play(kept);
+    mixer.play(kept);
+    mixer.stop(stopped);
+    mixer.playOnce(*snap, 1.0f);
+    mixer.playOnce(*snap, 1.0f);
+    EXPECT_EQ(mixer.voiceCount(), 3) << "the kept loop once, both snaps";
+    EXPECT_EQ(mixer.mixerVolumeOf(stopped), -1);
+    EXPECT_EQ(mixer.mixerVolumeOf(kept), MIX_MAX_VOLUME);
+}
+
 TEST_F(SdlAudioBackendTest, WhenEveryChannelIsBusyTheOldestOneShotGivesWay) {
     SdlAudioBackend mixer(".");
     ASSERT_TRUE(mixer.isOpen());
