@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +17,7 @@
 
 #include "platform/render/FontAtlas.h"
 #include "platform/render/Window.h"
+#include "platform/runtime/ScratchFolder.h"
 
 namespace fen::test {
 
@@ -44,25 +43,23 @@ using Key = std::pair<char32_t, int>;
 class FontAtlasTest : public ::testing::Test {
 protected:
     std::unique_ptr<Window> window;
-    std::filesystem::path cache;
+    std::unique_ptr<ScratchFolder> cache;
     std::optional<std::string> cacheBefore;
 
     void SetUp() override {
         if (!Window::displayAvailable()) GTEST_SKIP() << "no display (run under xvfb-run)";
         window = std::make_unique<Window>(Window::Options{320, 200, false, "glyphs"});
         if (window->isEs()) GTEST_SKIP() << "GLES reads no textures back";
-        cache = std::filesystem::temp_directory_path() / ("fenhollow-glyphs-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(cache);
+        cache = std::make_unique<ScratchFolder>();
         if (const char* value = std::getenv("XDG_CACHE_HOME")) cacheBefore = value;
-        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        setenv("XDG_CACHE_HOME", cache->path().c_str(), 1);
     }
     void TearDown() override {
-        if (cache.empty()) return;
+        if (!cache) return;
         if (cacheBefore)
             setenv("XDG_CACHE_HOME", cacheBefore->c_str(), 1);
         else
             unsetenv("XDG_CACHE_HOME");
-        std::filesystem::remove_all(cache);
     }
 
     // Each character of `text` at each size, as the atlas places it.
@@ -87,7 +84,7 @@ TEST_F(FontAtlasTest, KeptGlyphsComeBackWithTheirPixelsAndNewOnesGoBesideThem) {
         FontAtlas fresh(FENHOLLOW_FONT);
         rendered = glyphs(fresh, first, sizes);
     }
-    ASSERT_TRUE(std::filesystem::exists(cache / "fenhollow" / "glyphs.bin"));
+    ASSERT_TRUE(std::filesystem::exists(cache->path() / "fenhollow" / "glyphs.bin"));
 
     FontAtlas kept(FENHOLLOW_FONT);
     // The largest size first and the text backwards: the pages fill in another order than before.
