@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <glm/gtc/constants.hpp>
 
 #include "platform/render/FontAtlas.h"
@@ -105,6 +106,7 @@ void UiBatch::begin(glm::ivec2 screen) {
     screenSize = glm::max(screen, glm::ivec2(1));
     vertices.clear();
     texture = white;
+    runs.assign(1, {white, 0});
 }
 
 void UiBatch::vertex(glm::vec2 p, const UiRect& rect, const glm::vec4& color, float radius, float mode, glm::vec2 uv,
@@ -114,8 +116,11 @@ void UiBatch::vertex(glm::vec2 p, const UiRect& rect, const glm::vec4& color, fl
 
 void UiBatch::useTexture(GLuint next) {
     if (next == texture) return;
-    flush();
     texture = next;
+    if (runs.back().first == vertices.size())
+        runs.back().texture = next;
+    else
+        runs.push_back({next, vertices.size()});
 }
 
 void UiBatch::shape(const UiRect& rect, const Color& color, float radius, FillMethod fill, float amount) {
@@ -191,18 +196,76 @@ void UiBatch::flush() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program->use();
-    program->set("uScreen", glm::vec2(screenSize));
     program->set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    if (!sameAsLayer()) drawIntoLayer();
+    layOver();
     vertices.clear();
+    runs.assign(1, {white, 0});
+    texture = white;
+}
+
+// Compared exactly: a vertex is plain floats without padding, so equal bytes are the same picture.
+bool UiBatch::sameAsLayer() const {
+    static_assert(sizeof(Vertex) == 15 * sizeof(float));
+    return layer.size() == screenSize && runs == layerRuns && vertices.size() == layerVertices.size() &&
+           std::memcmp(vertices.data(), layerVertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+}
+
+// Each shape is blended into the cleared layer as it would be over the world; the layer's colours
+// come out multiplied by their coverage, ready to be laid over with one blend.
+void UiBatch::drawIntoLayer() {
+    GLint window = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+    layer.begin(screenSize);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program->set("uScreen", glm::vec2(screenSize));
+    upload(vertices);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        std::size_t end = i + 1 < runs.size() ? runs[i + 1].first : vertices.size();
+        glBindTexture(GL_TEXTURE_2D, runs[i].texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(runs[i].first), static_cast<GLsizei>(end - runs[i].first));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    coverLayer();
+    layerVertices.swap(vertices);
+    layerRuns.swap(runs);
+}
+
+// The quads that lay the layer over the tiles its triangles touch.
+void UiBatch::coverLayer() {
+    std::vector<UiRect> boxes;
+    boxes.reserve(vertices.size() / 3);
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        glm::vec2 a = vertices[i].position, b = vertices[i + 1].position, c = vertices[i + 2].position;
+        boxes.push_back({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
+    }
+    cover.clear();
+    // The layer's rows run bottom-up, the screen's top-down.
+    const glm::vec2 size(screenSize);
+    auto uv = [&](glm::vec2 p) { return glm::vec2(p.x / size.x, 1.0f - p.y / size.y); };
+    const glm::vec4 white4(1.0f);
+    for (const UiRect& r : ScreenLayer::coveredTiles(boxes, screenSize)) {
+        glm::vec2 a = r.min, b{r.max.x, r.min.y}, d{r.min.x, r.max.y}, e = r.max;
+        for (glm::vec2 p : {a, b, e, a, e, d}) cover.push_back({p, uv(p), white4, glm::vec2(0), glm::vec2(0), 0, 3, 0});
+    }
+}
+
+void UiBatch::layOver() {
+    if (cover.empty()) return;
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program->set("uScreen", glm::vec2(screenSize));
+    glBindTexture(GL_TEXTURE_2D, layer.texture());
+    upload(cover);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(cover.size()));
+}
+
+void UiBatch::upload(const std::vector<Vertex>& data) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(Vertex)), data.data(), GL_STREAM_DRAW);
 }
 
 }  // namespace fen

@@ -69,7 +69,6 @@ void UiRenderer::draw(const SceneSnapshot& scene, glm::ivec2 screen, const UiSta
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : order) drawCanvas(*canvas, screen, state);
     drawFocusRing(state.focusRing);
-    shapes.flush();
     std::erase_if(texts, [](const auto& entry) { return !entry.second.used; });
 }
 

@@ -38,6 +38,8 @@ class UiRenderer : public AdCanvas {
 public:
     UiRenderer(bool es, FontAtlas& fonts, std::filesystem::path iconFolder);
 
+    // Collects the frame's screens into the batch; batch().flush() draws them, after whatever the
+    // overlays add.
     void draw(const SceneSnapshot& scene, glm::ivec2 screen, const UiState& state, RadarSource* radar);
     // Elements in drawing order (the topmost last).
     const std::vector<HitRegion>& hitRegions() const { return regions; }

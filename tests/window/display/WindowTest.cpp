@@ -191,6 +191,50 @@ TEST_F(WindowTest, ADragOnTheJoystickMovesTheStickAndReleaseCentresIt) {
     EXPECT_EQ(stick.Horizontal(), 0.0f);
 }
 
+// The screens are drawn into a kept layer and laid over the world: a see-through shape must blend
+// with the world exactly as drawn straight over it, follow every change of the screens, and lie over
+// a world that changed under screens that did not.
+TEST_F(WindowTest, AHalfSeeThroughShapeBlendsWithTheWorldAndFollowsEveryChange) {
+    Time::setTimeScale(0.0f);
+    GameObject& tint = object("Canvas").createChild("Tint");
+    auto& area = tint.addComponent<RectTransform>();
+    area.anchorMin = {0.4f, 0.4f};
+    area.anchorMax = {0.6f, 0.6f};
+    area.sizeDelta = {0, 0};
+    auto& image = tint.addComponent<Image>();
+    image.color = {1.0f, 0.0f, 0.0f, 0.5f};
+    auto pixel = [](const RgbaImage& shot) {
+        const std::size_t at = (std::size_t(360) * std::size_t(shot.width) + 640) * 4;
+        return glm::ivec3(shot.rgba[at], shot.rgba[at + 1], shot.rgba[at + 2]);
+    };
+    auto expectHalfOver = [&](glm::vec3 colour, glm::ivec3 world, glm::ivec3 seen, const char* what) {
+        glm::vec3 expected = (colour * 255.0f + glm::vec3(world)) * 0.5f;
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(seen[c], expected[c], 3.0) << what << ", channel " << c;
+    };
+
+    tint.setActive(false);
+    frames(1);
+    glm::ivec3 day = pixel(shot("bare.png"));
+    tint.setActive(true);
+    frames(2);
+    expectHalfOver({1, 0, 0}, day, pixel(shot("red.png")), "red over the world");
+    image.color = {0.0f, 0.0f, 1.0f, 0.5f};
+    frames(2);
+    expectHalfOver({0, 0, 1}, day, pixel(shot("blue.png")), "the same shape turned blue");
+
+    // The world changes under the same screens.
+    Material night("SkyNight");
+    night.color = {0.05f, 0.06f, 0.15f, 1.0f};
+    RenderSettings::setSkybox(&night);
+    frames(2);
+    glm::ivec3 overNight = pixel(shot("blue-night.png"));
+    tint.setActive(false);
+    frames(2);
+    glm::ivec3 bareNight = pixel(shot("bare-night.png"));
+    EXPECT_NE(bareNight, day);
+    expectHalfOver({0, 0, 1}, bareNight, overNight, "blue over the night");
+}
+
 TEST_F(WindowTest, ADragOnFreeGroundTurnsTheCamera) {
     mouse(SDL_MOUSEBUTTONDOWN, 700, 400);
     mouse(SDL_MOUSEMOTION, 750, 380, 50, -20);
