@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/GameSession.h"
+#include "game/state/FreeMode.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/graphics/Renderer.h"
@@ -16,7 +17,6 @@ namespace fen {
 namespace {
 
 constexpr int environments = 3;
-constexpr int levels = 21;
 
 std::string metres(float m) {
     char text[32];
@@ -82,10 +82,10 @@ std::vector<GroundAudit::Finding> GroundAudit::run() {
     ScratchFolder folder;
     GameSession session({folder.path(), false, false});
     for (int environment = 1; environment <= environments; ++environment) {
-        for (int level = 1; level <= levels; ++level) {
+        for (int level = 1; level <= freeMode::level; ++level) {
             Prefs::setInt(keys::ENV, environment);
             Prefs::setInt(keys::CurrentLevel, level);
-            session.runtime().loadScene("Gameplay");
+            session.runtime().loadScene(Runtime::gameplayScene);
             session.frame(1.0f / 60.0f);
             session.frame(1.0f / 60.0f);
             Scene& scene = *session.runtime().activeScene();

@@ -59,9 +59,6 @@ void setText(Text* text, const std::string& value) {
     if (text) text->text = value;
 }
 
-// Shared with the reward calendar.
-PeriodStamp dayStamp() { return PeriodStamp(keys::LastChestOpen, defaults::LastChestOpen); }
-
 Text* textField(const Component& owner, const ComponentType& type, std::string_view name) {
     const FieldInfo* field = type.findField(name);
     return field ? dynamic_cast<Text*>(field->get(owner).asObject()) : nullptr;
@@ -70,7 +67,7 @@ Text* textField(const Component& owner, const ComponentType& type, std::string_v
 }  // namespace
 
 void DailyQuestScript::start() {
-    lastChestOpen = dayStamp().read([](const std::string& stored) {
+    lastChestOpen = PeriodStamp::rewardDay().read([](const std::string& stored) {
         Log::warning("DailyQuestScript: LastChestOpen \"" + stored + "\" is not a time stamp; counting it as never");
     });
     HideAllDays();
@@ -103,7 +100,7 @@ bool DailyQuestScript::isChestReady() {
     DayNo = stored >= lastDay ? 1 : stored + 1;
     Prefs::setInt(keys::DayNo, DayNo);
     HideAllDays();
-    lastChestOpen = dayStamp().renew();
+    lastChestOpen = PeriodStamp::rewardDay().renew();
     return true;
 }
 

@@ -17,9 +17,6 @@ namespace fen {
 
 namespace {
 
-// Shared with the quest board.
-PeriodStamp calendarStamp() { return PeriodStamp(keys::LastChestOpen, defaults::LastChestOpen); }
-
 constexpr int days = 7;
 constexpr int firstBuyableWolf = 2;
 constexpr int lastWolf = 5;
@@ -65,7 +62,7 @@ void RealTimeScript::loadState() {
             if (status == slotCollected) ++collectClick;
         }
     }
-    lastChestOpen = calendarStamp().read([this](const std::string& stored) {
+    lastChestOpen = PeriodStamp::rewardDay().read([this](const std::string& stored) {
         badData.warning("LastChestOpen \"" + stored + "\" is not a time stamp; the calendar counts it as never");
     });
 }
@@ -94,7 +91,7 @@ float RealTimeScript::remainingSeconds() const {
     return WaitingPeriod::remainingSeconds(Clock::nowTicks(), lastChestOpen, TimeInMintues);
 }
 
-void RealTimeScript::renewStamp() { lastChestOpen = calendarStamp().renew(); }
+void RealTimeScript::renewStamp() { lastChestOpen = PeriodStamp::rewardDay().renew(); }
 
 bool RealTimeScript::isChestReady() {
     if (!WaitingPeriod::isOver(remainingSeconds())) return false;

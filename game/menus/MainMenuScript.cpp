@@ -23,8 +23,6 @@ namespace fen {
 
 namespace {
 
-PeriodStamp chestStamp() { return PeriodStamp(keys::LastChestOpen1, defaults::LastChestOpen1); }
-
 constexpr float skipDelay = 15.0f;
 constexpr int upgradePriceStep = 20;
 constexpr float healthStep = 20.0f;
@@ -89,7 +87,7 @@ void MainMenuScript::showBalances() {
 }
 
 void MainMenuScript::readChestStamp() {
-    lastChestOpen = chestStamp().read([this](const std::string& stored) {
+    lastChestOpen = PeriodStamp::giftChest().read([this](const std::string& stored) {
         badData.warning("LastChestOpen1 \"" + stored + "\" is not a time stamp; the gift chest counts as never opened");
     });
 }
@@ -298,7 +296,7 @@ void MainMenuScript::GiftBtnClicked() {
     if (Text* text = rewardLine ? rewardLine->getComponent<Text>() : nullptr) text->text = "+" + formatNumber(gift);
     links.setText(CashText, formatNumber(cash), "CashText");
     links.setText(CashTextShop, formatNumber(cash), "CashTextShop");
-    lastChestOpen = chestStamp().renew();
+    lastChestOpen = PeriodStamp::giftChest().renew();
 }
 
 void MainMenuScript::reflect(Reflection<MainMenuScript>& r) {

@@ -14,6 +14,11 @@ class PeriodStamp {
 public:
     PeriodStamp(std::string_view key, std::string_view absent) : key(key), absent(absent) {}
 
+    // The main menu's gift chest.
+    static PeriodStamp giftChest();
+    // The reward calendar's day, which the daily quest board's day runs on too.
+    static PeriodStamp rewardDay();
+
     // The stored stamp; `notAStamp` is given the stored text when it is not one.
     std::uint64_t read(const std::function<void(const std::string& stored)>& notAStamp) const;
     // Stores the clock's now as the period's start and returns it.

@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     Runtime runtime([&](Scene& s) { field.build(s); });
     WindowPresenter presenter({1280, 720, false});
     runtime.setRenderStep([&] { presenter.present(); });
-    runtime.loadScene(1);
+    runtime.loadScene(Runtime::gameplayScene);
     runtime.frame(1.0f / 60.0f);
     GameObject* herd = runtime.activeScene()->findRoot("Herd");
     std::vector<double> withHerd, without;

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         Prefs::setString("Name", "Luna");
         WindowPresenter presenter({1280, 720, false});
         session.runtime().setRenderStep([&] { presenter.present(); });
-        session.runtime().loadScene("MainMenu");
+        session.runtime().loadScene(Runtime::mainMenuScene);
         session.frame(1.0f / 60.0f);
         Scene& menu = *session.runtime().activeScene();
         setShown(menu, "/Canvas/CalendarDialog", false);

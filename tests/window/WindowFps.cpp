@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     Prefs::setInt(keys::ENV, options.environment);
     Prefs::setInt(keys::Quality, options.quality);
     QualitySettings::setQualityLevel(options.quality);
-    session.runtime().loadScene("Gameplay");
+    session.runtime().loadScene(Runtime::gameplayScene);
 
     using Clock = std::chrono::steady_clock;
     Autoplayer player;

@@ -25,7 +25,7 @@ TEST(GameSessionTest, ASceneThatFailsToLoadLeadsBackToTheMainMenu) {
         assets.write("scenes/Gameplay.json", broken);
         ScratchFolder data;
         GameSession session({data.path(), false, true});
-        session.runtime().loadScene(1);
+        session.runtime().loadScene(Runtime::gameplayScene);
         ASSERT_NO_THROW(session.play(1.0f / 64));
         session.play(1.0f / 64);
         ASSERT_NE(session.runtime().activeScene(), nullptr);

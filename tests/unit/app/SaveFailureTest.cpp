@@ -69,7 +69,7 @@ TEST(SaveFailure, AFullDiskIsToldOnceKeepsEverythingInMemoryAndSavesWhenThereIsR
     const std::filesystem::path data = disk.path() / "data";
     {
         GameSession session({data, false, true});
-        session.runtime().loadScene(0);
+        session.runtime().loadScene(Runtime::mainMenuScene);
         session.play(1.0f / 64);
         disk.fill();
         Log::clear();
@@ -102,7 +102,7 @@ TEST(SaveFailure, ARunWhoseLastSaveFailedEndsWithStatusOne) {
     if (!disk.ready()) GTEST_SKIP() << "cannot mount a small file system here: " << disk.why();
     ScratchAssets assets;
     GameSession session({disk.path() / "data", false, true});
-    session.runtime().loadScene(0);
+    session.runtime().loadScene(Runtime::mainMenuScene);
     session.play(1.0f / 64);
     disk.fill();
     playWriting(session, 20);

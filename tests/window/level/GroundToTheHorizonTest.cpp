@@ -55,7 +55,7 @@ TEST_P(GroundToTheHorizonTest, NoBackgroundBelowTheHorizon) {
     Prefs::setInt(keys::CurrentLevel, play.level);
     Prefs::setInt(keys::ENV, play.environment);
     QualitySettings::setQualityLevel(play.quality);
-    session.runtime().loadScene("Gameplay");
+    session.runtime().loadScene(Runtime::gameplayScene);
     Autoplayer player;
     for (int frame = 0; frame < 60 * 2; ++frame) {
         presenter.pollEvents(false);

@@ -221,7 +221,7 @@ TEST_F(DisplaySettingsTest, ANameTypedIntoTheFocusedFieldBecomesThePlayersName) 
     open();
     Prefs::setInt(keys::MainMenuAnim, 1);
     Prefs::setInt(keys::Tutorial, 1);
-    session->runtime().loadScene(0);
+    session->runtime().loadScene(Runtime::mainMenuScene);
     frames(5);
     Scene& menu = *session->runtime().activeScene();
     // The reward calendar comes first; the name dialog waits for it.

@@ -27,7 +27,7 @@ protected:
 
     void SetUp() override {
         host.prefs().setInt("CurrentLevel", 21);
-        host.runtime().loadScene(1);
+        host.runtime().loadScene(Runtime::gameplayScene);
         host.frame(step);
         host.frame(step);
         ASSERT_NE(GameplayHandlerScript::instance, nullptr);

@@ -24,7 +24,7 @@ TEST(NoticeOverDialogTest, TheCalendarsControlsStayUnderItsNoticesDim) {
     host.prefs().setInt("MainMenuAnim", 1);
     host.prefs().setInt("Tutorial", 1);
     host.prefs().setString("Name", "Luna");
-    host.runtime().loadScene(0);
+    host.runtime().loadScene(Runtime::mainMenuScene);
     host.frame(step);
     host.frame(step);
     Scene& menu = *host.runtime().activeScene();

@@ -14,7 +14,7 @@ void ConsoleTest::SetUp() {
     Log::setEcho(false);
     host = std::make_unique<FixtureHost>(folder.path());
     ScriptRunner::prepare(*host);
-    host->runtime().loadScene(1);
+    host->runtime().loadScene(Runtime::gameplayScene);
     host->frame(0.0f);
     context = std::make_unique<ScriptContext>(*host, 1.0f / 64.0f, "test.scn", output);
 }
