@@ -10,17 +10,11 @@ namespace fen {
 
 namespace {
 
-GameObject* childNamed(GameObject& parent, std::string_view name) {
-    for (std::size_t i = 0; i < parent.childCount(); ++i)
-        if (parent.child(i)->name == name) return parent.child(i);
-    return nullptr;
-}
-
 // The text on a row's button ("Key" or "Pad"), through its "Label".
 Text* labelOf(GameObject& panel, std::string_view action, std::string_view which) {
-    GameObject* row = childNamed(panel, action);
-    GameObject* button = row ? childNamed(*row, which) : nullptr;
-    GameObject* label = button ? childNamed(*button, "Label") : nullptr;
+    GameObject* row = panel.findChild(action);
+    GameObject* button = row ? row->findChild(which) : nullptr;
+    GameObject* label = button ? button->findChild("Label") : nullptr;
     return label ? label->getComponent<Text>() : nullptr;
 }
 

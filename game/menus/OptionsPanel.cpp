@@ -6,16 +6,6 @@
 
 namespace fen {
 
-namespace {
-
-GameObject* childNamed(GameObject& parent, std::string_view name) {
-    for (std::size_t i = 0; i < parent.childCount(); ++i)
-        if (parent.child(i)->name == name) return parent.child(i);
-    return nullptr;
-}
-
-}  // namespace
-
 void OptionsPanel::onEnable() { showValues(); }
 
 void OptionsPanel::Lower(const std::string& key) {
@@ -30,8 +20,8 @@ void OptionsPanel::Raise(const std::string& key) {
 
 void OptionsPanel::showValues() {
     for (std::string_view key : PlayerSettings::keys()) {
-        GameObject* row = childNamed(gameObject(), key);
-        GameObject* value = row ? childNamed(*row, "Value") : nullptr;
+        GameObject* row = gameObject().findChild(key);
+        GameObject* value = row ? row->findChild("Value") : nullptr;
         if (Text* text = value ? value->getComponent<Text>() : nullptr) text->text = PlayerSettings::shown(key);
     }
 }
