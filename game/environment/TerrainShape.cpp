@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/LatticeHash.h"
+
 namespace fen {
 
 namespace {
-
-float hashAt(int x, int z, int seed) {
-    unsigned h = static_cast<unsigned>(x) * 374761393U + static_cast<unsigned>(z) * 668265263U +
-                 static_cast<unsigned>(seed) * 2246822519U;
-    h = (h ^ (h >> 13)) * 1274126177U;
-    return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
-}
 
 float smooth(float t) { return t * t * (3.0f - 2.0f * t); }
 
@@ -21,8 +16,9 @@ float valueNoise(float x, float z, int seed) {
     float fx = std::floor(x), fz = std::floor(z);
     int x0 = static_cast<int>(fx), z0 = static_cast<int>(fz);
     float sx = smooth(x - fx), sz = smooth(z - fz);
-    float near = hashAt(x0, z0, seed) + (hashAt(x0 + 1, z0, seed) - hashAt(x0, z0, seed)) * sx;
-    float far = hashAt(x0, z0 + 1, seed) + (hashAt(x0 + 1, z0 + 1, seed) - hashAt(x0, z0 + 1, seed)) * sx;
+    float near = latticeHash(x0, z0, seed) + (latticeHash(x0 + 1, z0, seed) - latticeHash(x0, z0, seed)) * sx;
+    float far =
+        latticeHash(x0, z0 + 1, seed) + (latticeHash(x0 + 1, z0 + 1, seed) - latticeHash(x0, z0 + 1, seed)) * sx;
     return near + (far - near) * sz;
 }
 

@@ -8,24 +8,18 @@
 #include <glm/glm.hpp>
 
 #include "platform/runtime/CacheFile.h"
+#include "platform/runtime/LatticeHash.h"
 
 namespace fen {
 
 namespace {
-
-float hashAt(int x, int y, int seed) {
-    unsigned h = static_cast<unsigned>(x) * 374761393U + static_cast<unsigned>(y) * 668265263U +
-                 static_cast<unsigned>(seed) * 2246822519U;
-    h = (h ^ (h >> 13)) * 1274126177U;
-    return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
-}
 
 // Value noise that tiles over `period` cells, so the texture repeats without seams.
 float noise(float x, float y, int period, int seed) {
     int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
     auto at = [&](int i, int j) {
-        return hashAt(((i % period) + period) % period, ((j % period) + period) % period, seed);
+        return latticeHash(((i % period) + period) % period, ((j % period) + period) % period, seed);
     };
     float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
     float top = glm::mix(at(x0, y0), at(x0 + 1, y0), sx);
