@@ -69,20 +69,20 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
         } else if (arg == "--window") {
             line.window = true;
         } else if (arg == "--fullscreen" || arg == "--mute") {
-            (arg == "--mute" ? line.mute : line.fullscreen) = true;
+            (arg == "--mute" ? line.windowOptions.mute : line.windowOptions.fullscreen) = true;
             windowOption = arg;
         } else if (arg == "--ads") {
             auto kinds = value();
             if (kinds != "all") return "fenhollow: --ads needs the word all";
-            line.allAds = true;
+            line.windowOptions.allAds = true;
             windowOption = arg;
         } else if (arg == "--width" || arg == "--height") {
             auto text = value();
             auto number = text ? positiveInteger(*text) : std::nullopt;
             if (!number) return "fenhollow: " + arg + " needs a whole number of pixels";
-            (arg == "--width" ? line.width : line.height) = *number;
+            (arg == "--width" ? line.windowOptions.width : line.windowOptions.height) = *number;
             sizeOption = arg;
-            line.sizeGiven = true;
+            line.windowOptions.sizeGiven = true;
         } else if (arg == "--script") {
             auto file = value();
             if (!file) return "fenhollow: --script needs a file";

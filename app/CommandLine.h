@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/window/WindowOptions.h"
+
 namespace fen {
 
 struct CommandLine {
@@ -20,13 +22,9 @@ struct CommandLine {
     // The file of --export-save or --import-save.
     std::filesystem::path saveFile;
     bool window = false;
-    int width = 1280;
-    int height = 720;
-    // --width or --height was given.
-    bool sizeGiven = false;
-    bool fullscreen = false;
-    bool mute = false;
-    bool allAds = false;
+    // The window's size (also the console's with --window) and how the game opens; its data folder
+    // is the one dataDir names.
+    WindowOptions windowOptions;
 
     // The parsed command line, or one line naming the argument that is wrong.
     static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);

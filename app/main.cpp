@@ -28,7 +28,7 @@ int runScriptsOf(const fen::CommandLine& line) {
             return 2;
         }
         try {
-            window = std::make_unique<ScriptWindow>(line.width, line.height);
+            window = std::make_unique<ScriptWindow>(line.windowOptions.width, line.windowOptions.height);
         } catch (const std::runtime_error& e) {
             std::cerr << "fenhollow: --window: " << e.what() << '\n';
             return 2;
@@ -39,6 +39,13 @@ int runScriptsOf(const fen::CommandLine& line) {
 }
 
 // A refusal is one line and exit 2, with nothing changed.
+// The play command's window, on the data folder the line names.
+fen::WindowOptions windowOptionsOf(const fen::CommandLine& line) {
+    fen::WindowOptions options = line.windowOptions;
+    options.dataFolder = fen::resolveDataFolder(line.dataDir);
+    return options;
+}
+
 int transferSave(const fen::CommandLine& line) {
     using namespace fen;
     std::filesystem::path folder = resolveDataFolder(line.dataDir);
@@ -72,9 +79,7 @@ int main(int argc, char** argv) {
             case CommandLine::Mode::ExportSave:
             case CommandLine::Mode::ImportSave: return transferSave(line);
             case CommandLine::Mode::Play:
-                if (WindowRunner::displayAvailable())
-                    return WindowRunner::run({resolveDataFolder(line.dataDir), line.width, line.height, line.sizeGiven,
-                                              line.fullscreen, line.mute, line.allAds});
+                if (WindowRunner::displayAvailable()) return WindowRunner::run(windowOptionsOf(line));
                 std::cerr << "fenhollow: no display found; running the headless game instead\n";
                 return HeadlessRunner::run(resolveDataFolder(line.dataDir), line.dt.value_or(1.0 / 60.0), line.seconds);
             case CommandLine::Mode::Headless:
