@@ -6,23 +6,15 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/OnScreenJoystick.h"
-#include "tests/unit/platform/runtime/StoreFixture.h"
+#include "tests/unit/platform/input/InputFixture.h"
 
 namespace fen::test {
 namespace {
 
-class GamepadTest : public StoreFixture {
+class GamepadTest : public InputFixture {
 protected:
     OnScreenJoystick* joystick = nullptr;
 
-    void SetUp() override {
-        Input::reset();
-        StoreFixture::SetUp();
-    }
-    void TearDown() override {
-        StoreFixture::TearDown();
-        Input::reset();
-    }
     void loadJoystick() {
         loadBuilt([this](Scene& s) { joystick = &s.createRoot("Stick").addComponent<OnScreenJoystick>(); });
     }

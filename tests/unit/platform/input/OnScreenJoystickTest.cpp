@@ -10,23 +10,14 @@
 #include "platform/input/Input.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/prefs/Prefs.h"
-#include "tests/unit/platform/runtime/StoreFixture.h"
+#include "tests/unit/platform/input/InputFixture.h"
 
 namespace fen::test {
 namespace {
 
-class OnScreenJoystickTest : public StoreFixture {
+class OnScreenJoystickTest : public InputFixture {
 protected:
     OnScreenJoystick* joystick = nullptr;
-
-    void SetUp() override {
-        Input::reset();
-        StoreFixture::SetUp();
-    }
-    void TearDown() override {
-        StoreFixture::TearDown();
-        Input::reset();
-    }
 
     // A joystick whose event trigger tells /Target of each press ("down"), drag and release ("up").
     void loadJoystick() {
