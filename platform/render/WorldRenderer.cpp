@@ -314,6 +314,18 @@ void WorldRenderer::drawShadowMap(const SceneSnapshot& scene, const ViewCamera& 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
+void WorldRenderer::setSunAndFog(ShaderProgram& program, const ViewCamera& camera, const Lighting& l,
+                                 const QualityProfile& q) {
+    program.set("uViewProjection", camera.projection * camera.view);
+    program.set("uLightDirection", l.direction);
+    program.set("uLightColor", l.color + glm::vec3(l.flash));
+    program.set("uAmbientSky", l.ambientSky);
+    program.set("uAmbientGround", l.ambientGround);
+    program.set("uCameraPosition", camera.position);
+    program.set("uFogColor", l.horizon);
+    program.set("uFogRange", fogRange(camera, q));
+}
+
 void WorldRenderer::prepareLit(ShaderProgram& program, const ViewCamera& camera, const Lighting& l,
                                const QualityProfile& q, float time) {
     glEnable(GL_DEPTH_TEST);
@@ -323,14 +335,7 @@ void WorldRenderer::prepareLit(ShaderProgram& program, const ViewCamera& camera,
     // The engine's frame is left-handed (+X right of +Z), so outward faces wind clockwise on screen.
     glFrontFace(GL_CW);
     program.use();
-    program.set("uViewProjection", camera.projection * camera.view);
-    program.set("uLightDirection", l.direction);
-    program.set("uLightColor", l.color + glm::vec3(l.flash));
-    program.set("uAmbientSky", l.ambientSky);
-    program.set("uAmbientGround", l.ambientGround);
-    program.set("uFogColor", l.horizon);
-    program.set("uFogRange", fogRange(camera, q));
-    program.set("uCameraPosition", camera.position);
+    setSunAndFog(program, camera, l, q);
     program.set("uShadows", q.shadowMapSize > 0 ? 1 : 0);
     program.set("uShadowMatrix", shadowMatrix);
     program.set("uTexture", 0);
@@ -370,14 +375,7 @@ void WorldRenderer::drawGround(const ViewCamera& camera, const Lighting& l, cons
         terrain.select(camera.position, camera.projection * camera.view, camera.farPlane, groundPalette);
     ShaderProgram& program = q.shadowMapSize > 0 ? *groundShadowed : *groundPlain;
     program.use();
-    program.set("uViewProjection", camera.projection * camera.view);
-    program.set("uLightDirection", l.direction);
-    program.set("uLightColor", l.color + glm::vec3(l.flash));
-    program.set("uAmbientSky", l.ambientSky);
-    program.set("uAmbientGround", l.ambientGround);
-    program.set("uCameraPosition", camera.position);
-    program.set("uFogColor", l.horizon);
-    program.set("uFogRange", fogRange(camera, q));
+    setSunAndFog(program, camera, l, q);
     if (q.shadowMapSize > 0) {
         program.set("uShadowMatrix", shadowMatrix);
         program.set("uShadowMap", 1);

@@ -49,6 +49,9 @@ private:
     Lighting light(const SceneSnapshot& scene);
     void cull(const SceneSnapshot& scene, const ViewCamera& camera, const QualityProfile& quality);
     void drawSky(const ViewCamera& camera, const Lighting& l, float time);
+    // The view, the sun, the sky's light and the fog, which the lit and the ground programs share.
+    static void setSunAndFog(ShaderProgram& program, const ViewCamera& camera, const Lighting& l,
+                             const QualityProfile& q);
     // A lit program's lights, fog and shadow map for this frame.
     void prepareLit(ShaderProgram& program, const ViewCamera& camera, const Lighting& l, const QualityProfile& q,
                     float time);
