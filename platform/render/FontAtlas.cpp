@@ -58,22 +58,22 @@ private:
     std::size_t at = 0;
 };
 
-// A page's pixels (its whole square, one byte a pixel), replacing what it held.
-void fillPage(GLuint texture, int side, const std::uint8_t* pixels) {
+// A page's pixels (all of it, one byte a pixel), replacing what it held.
+void fillPage(GLuint texture, glm::ivec2 size, const std::uint8_t* pixels) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-GlyphImage imageAt(GLuint texture, glm::ivec2 at, int w, int h, int side) {
+GlyphImage imageAt(GLuint texture, glm::ivec2 at, int w, int h, glm::ivec2 pageSize) {
     GlyphImage image;
     image.texture = texture;
-    image.uvMin = glm::vec2(at) / static_cast<float>(side);
-    image.uvMax = glm::vec2(at + glm::ivec2(w, h)) / static_cast<float>(side);
+    image.uvMin = glm::vec2(at) / glm::vec2(pageSize);
+    image.uvMax = glm::vec2(at + glm::ivec2(w, h)) / glm::vec2(pageSize);
     image.size = glm::vec2(w, h);
     return image;
 }
@@ -199,23 +199,29 @@ const GlyphImage& FontAtlas::glyph(char32_t c, int pixelSize) {
     return s.glyphs.emplace(c, render(s, pixelSize, c)).first->second;
 }
 
-// Every glyph the cache kept for a size goes onto its pages at once, each page in one upload: placed
-// one by one as the text asks for them, a software GL waits at each for what it has drawn so far.
-// It runs before the size's first glyph, so every page it writes is one it opened.
+// Every glyph the cache kept for a size goes onto its pages at once, each page in one upload and only
+// as tall as its glyphs (and a blank row) need: placed one by one as the text asks for them, a
+// software GL waits at each for what it has drawn so far. It runs before the size's first glyph, so
+// every page it writes is one it opened.
 void FontAtlas::placeKept(Size& s) {
     s.keptPlaced = true;
-    std::map<std::size_t, std::vector<std::uint8_t>> sheets;
-    for (const auto& [c, coverage] : s.coverage) {
-        const int w = coverage.width, h = coverage.height;
-        Spot spot = reserve(s, w, h);
+    std::vector<std::pair<char32_t, Spot>> spots;
+    for (const auto& [c, coverage] : s.coverage) spots.emplace_back(c, reserve(s, coverage.width, coverage.height));
+    for (Page& page : s.pages) page.height = std::min(pageSize, page.y + page.rowHeight + 1);
+    std::vector<std::vector<std::uint8_t>> sheets(s.pages.size());
+    for (const auto& [c, spot] : spots) {
+        const Coverage& coverage = s.coverage.at(c);
+        const Page& page = s.pages[spot.page];
         std::vector<std::uint8_t>& sheet = sheets[spot.page];
-        sheet.resize(static_cast<std::size_t>(pageSize) * pageSize);
-        for (int row = 0; row < h; ++row)
+        sheet.resize(static_cast<std::size_t>(pageSize) * page.height);
+        for (int row = 0; row < coverage.height; ++row)
             std::memcpy(sheet.data() + static_cast<std::size_t>(spot.at.y + row) * pageSize + spot.at.x,
-                        coverage.pixels.data() + static_cast<std::size_t>(row) * w, static_cast<std::size_t>(w));
-        s.glyphs.emplace(c, imageAt(s.pages[spot.page].texture, spot.at, w, h, pageSize));
+                        coverage.pixels.data() + static_cast<std::size_t>(row) * coverage.width,
+                        static_cast<std::size_t>(coverage.width));
+        s.glyphs.emplace(c, imageAt(page.texture, spot.at, coverage.width, coverage.height, {pageSize, page.height}));
     }
-    for (const auto& [page, sheet] : sheets) fillPage(s.pages[page].texture, pageSize, sheet.data());
+    for (std::size_t i = 0; i < s.pages.size(); ++i)
+        fillPage(s.pages[i].texture, {pageSize, s.pages[i].height}, sheets[i].data());
 }
 
 FontAtlas::Spot FontAtlas::reserve(Size& s, int w, int h) {
@@ -227,7 +233,7 @@ FontAtlas::Spot FontAtlas::reserve(Size& s, int w, int h) {
             last.rowHeight = 0;
         }
     }
-    const bool opened = s.pages.empty() || s.pages.back().y + h > pageSize;
+    const bool opened = s.pages.empty() || s.pages.back().y + h > s.pages.back().height;
     if (opened) {
         Page page;
         glGenTextures(1, &page.texture);
@@ -267,13 +273,14 @@ GlyphImage FontAtlas::render(Size& s, int pixelSize, char32_t c) {
 GlyphImage FontAtlas::place(Size& s, const Coverage& coverage) {
     const int w = coverage.width, h = coverage.height;
     Spot spot = reserve(s, w, h);
-    GLuint texture = s.pages[spot.page].texture;
+    const Page& page = s.pages[spot.page];
     if (spot.opened)
-        fillPage(texture, pageSize, std::vector<std::uint8_t>(static_cast<std::size_t>(pageSize) * pageSize, 0).data());
-    glBindTexture(GL_TEXTURE_2D, texture);
+        fillPage(page.texture, {pageSize, page.height},
+                 std::vector<std::uint8_t>(static_cast<std::size_t>(pageSize) * page.height, 0).data());
+    glBindTexture(GL_TEXTURE_2D, page.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, spot.at.x, spot.at.y, w, h, GL_RED, GL_UNSIGNED_BYTE, coverage.pixels.data());
-    return imageAt(texture, spot.at, w, h, pageSize);
+    return imageAt(page.texture, spot.at, w, h, {pageSize, page.height});
 }
 
 }  // namespace fen

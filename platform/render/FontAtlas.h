@@ -46,9 +46,11 @@ public:
 private:
     static constexpr int pageSize = 1024;
 
+    // A page is pageSize wide; one filled from the cache is only as tall as what it holds.
     struct Page {
         GLuint texture = 0;
         int x = 0, y = 0, rowHeight = 0;
+        int height = pageSize;
     };
     // A rendered character's coverage, one byte a pixel, as the cache keeps it.
     struct Coverage {

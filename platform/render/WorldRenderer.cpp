@@ -223,14 +223,22 @@ void WorldRenderer::draw(const SceneSnapshot& scene, const ViewCamera& camera, g
     // The sky comes after the opaque world, so its shader runs only where nothing else stands.
     drawGround(camera, l, quality);
     drawn = 0;
-    prepareLit(*litInstanced, camera, l, quality, time);
-    drawProps();
-    prepareLit(*lit, camera, l, quality, time);
-    drawMeshes(scene, visible, time);
+    // A program is made at its first use: one with nothing to draw (no loose meshes on the menu)
+    // is not asked for.
+    if (!props.batches().empty()) {
+        prepareLit(*litInstanced, camera, l, quality, time);
+        drawProps();
+    }
+    if (!visible.empty()) {
+        prepareLit(*lit, camera, l, quality, time);
+        drawMeshes(scene, visible, time);
+    }
     drawAnimals(camera, l, quality, time, false);
     drawSky(camera, l, time);
-    prepareLit(*lit, camera, l, quality, time);
-    drawSeeThrough(scene, time);
+    if (!seeThrough.empty()) {
+        prepareLit(*lit, camera, l, quality, time);
+        drawSeeThrough(scene, time);
+    }
     drawAnimals(camera, l, quality, time, true);
     drawWeather(scene, camera, quality, time);
 }
@@ -410,7 +418,6 @@ void WorldRenderer::drawMeshes(const SceneSnapshot& scene, const std::vector<std
 }
 
 void WorldRenderer::drawSeeThrough(const SceneSnapshot& scene, float time) {
-    if (seeThrough.empty()) return;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

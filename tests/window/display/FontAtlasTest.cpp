@@ -25,16 +25,18 @@ namespace {
 
 // A glyph's pixels as its page holds them, read back from the texture.
 std::vector<std::uint8_t> pixelsOf(const GlyphImage& image) {
-    GLint side = 0;
+    glm::ivec2 side(0);
     glBindTexture(GL_TEXTURE_2D, image.texture);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &side);
-    std::vector<std::uint8_t> page(static_cast<std::size_t>(side) * side);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &side.x);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &side.y);
+    std::vector<std::uint8_t> page(static_cast<std::size_t>(side.x) * side.y);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, page.data());
-    const glm::ivec2 at(image.uvMin * static_cast<float>(side) + 0.5f), size(image.size);
+    const glm::ivec2 at(image.uvMin * glm::vec2(side) + 0.5f), size(image.size);
+    EXPECT_EQ(glm::ivec2(image.uvMax * glm::vec2(side) + 0.5f) - at, size) << "the corners span the glyph's pixels";
     std::vector<std::uint8_t> glyph;
     for (int y = at.y; y < at.y + size.y; ++y)
-        for (int x = at.x; x < at.x + size.x; ++x) glyph.push_back(page[static_cast<std::size_t>(y) * side + x]);
+        for (int x = at.x; x < at.x + size.x; ++x) glyph.push_back(page[static_cast<std::size_t>(y) * side.x + x]);
     return glyph;
 }
 
