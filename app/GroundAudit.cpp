@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/GameSession.h"
+#include "app/session/GameSession.h"
 #include "game/state/FreeMode.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/core/GameObject.h"

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <thread>
 
-#include "app/GameSession.h"
+#include "app/session/GameSession.h"
 #include "platform/runtime/Log.h"
 
 namespace fen {

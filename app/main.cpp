@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/SceneCheck.h"
 #include "app/console/Console.h"
+#include "app/session/GameSession.h"
 #include "app/window/ScriptWindow.h"
 #include "app/window/WindowRunner.h"
 #include "platform/prefs/DataFolder.h"

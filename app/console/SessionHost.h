@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/GameSession.h"
 #include "app/console/ScriptHost.h"
+#include "app/session/GameSession.h"
 
 namespace fen {
 

@@ -1,6 +1,6 @@
 #include "app/window/ScriptWindow.h"
 
-#include "app/GameSession.h"
+#include "app/session/GameSession.h"
 #include "platform/render/WindowPresenter.h"
 
 namespace fen {

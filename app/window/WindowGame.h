@@ -8,7 +8,7 @@
 #include <chrono>
 #include <memory>
 
-#include "app/GameSession.h"
+#include "app/session/GameSession.h"
 #include "app/window/DisplaySettings.h"
 #include "app/window/FramePacer.h"
 #include "app/window/GameRadar.h"

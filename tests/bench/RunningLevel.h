@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "app/GameSession.h"
+#include "app/session/GameSession.h"
 #include "platform/runtime/ScratchFolder.h"
 
 namespace fen {

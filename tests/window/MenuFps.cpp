@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
+#include "app/session/GameSession.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/WindowPresenter.h"
 #include "platform/runtime/ScratchFolder.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
 #include "app/autoplay/Autoplayer.h"
+#include "app/session/GameSession.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/engine/Runtime.h"
 #include "platform/graphics/RenderSettings.h"

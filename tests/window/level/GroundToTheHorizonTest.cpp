@@ -8,8 +8,8 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
-#include "app/GameSession.h"
 #include "app/autoplay/Autoplayer.h"
+#include "app/session/GameSession.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/prefs/Prefs.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <thread>
 
-#include "app/GameSession.h"
+#include "app/session/GameSession.h"
 #include "app/window/DisplaySettings.h"
 #include "app/window/FramePacer.h"
 #include "app/window/WindowOptions.h"

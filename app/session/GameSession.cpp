@@ -1,8 +1,8 @@
-#include "app/GameSession.h"
+#include "app/session/GameSession.h"
 
 #include <iostream>
 
-#include "app/SaveNotice.h"
+#include "app/session/SaveNotice.h"
 #include "game/state/PlayerSettings.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsCommitError.h"

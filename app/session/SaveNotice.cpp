@@ -1,4 +1,4 @@
-#include "app/SaveNotice.h"
+#include "app/session/SaveNotice.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

@@ -9,13 +9,13 @@
 #include <sstream>
 #include <string>
 
-#include "app/GameSession.h"
-#include "app/SaveNotice.h"
+#include "app/session/GameSession.h"
+#include "app/session/SaveNotice.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/ScratchFolder.h"
 #include "platform/ui/Text.h"
-#include "tests/unit/app/ScratchAssets.h"
+#include "tests/unit/app/session/ScratchAssets.h"
 
 namespace fen::test {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
 #include "app/autoplay/Autoplayer.h"
+#include "app/session/GameSession.h"
 #include "game/state/PlayBindings.h"
 #include "game/state/ProgressKeys.h"
 #include "platform/core/Scene.h"

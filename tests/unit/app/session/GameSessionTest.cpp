@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/session/GameSession.h"
 #include "platform/runtime/ScratchFolder.h"
-#include "tests/unit/app/ScratchAssets.h"
+#include "tests/unit/app/session/ScratchAssets.h"
 
 namespace fen::test {
 namespace {
