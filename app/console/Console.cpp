@@ -3,10 +3,10 @@
 #include <fstream>
 #include <string>
 
-#include "app/console/ScriptHost.h"
+#include "app/console/Script.h"
 #include "app/console/ScriptRunner.h"
 #include "app/console/SessionHost.h"
-#include "app/console/script/Script.h"
+#include "app/console/context/ScriptHost.h"
 #include "platform/runtime/ScratchFolder.h"
 
 namespace fen {

@@ -1,9 +1,9 @@
 #include "app/console/ScriptRunner.h"
 
-#include "app/console/ScriptContext.h"
-#include "app/console/ScriptDisplay.h"
-#include "app/console/ScriptHost.h"
-#include "app/console/script/Script.h"
+#include "app/console/Script.h"
+#include "app/console/context/ScriptContext.h"
+#include "app/console/context/ScriptDisplay.h"
+#include "app/console/context/ScriptHost.h"
 #include "app/console/script/ScriptError.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Runtime.h"

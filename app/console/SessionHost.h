@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/console/ScriptHost.h"
+#include "app/console/context/ScriptHost.h"
 #include "app/session/GameSession.h"
 
 namespace fen {

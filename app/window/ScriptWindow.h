@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "app/console/ScriptDisplay.h"
+#include "app/console/context/ScriptDisplay.h"
 #include "app/window/GameRadar.h"
 
 namespace fen {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/console/script/Script.h"
+#include "app/console/Script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream source(std::string(reinterpret_cast<const char*>(data), size));

@@ -1,7 +1,7 @@
 #include "app/console/commands/ActionCommands.h"
 
-#include "app/console/ScriptContext.h"
 #include "app/console/commands/ArgumentValues.h"
+#include "app/console/context/ScriptContext.h"
 #include "app/console/expressions/ExpressionParser.h"
 #include "app/console/expressions/ReferenceExpression.h"
 #include "app/console/references/ReferenceResolver.h"

@@ -1,9 +1,9 @@
 #include "app/console/commands/CheckCommands.h"
 
-#include "app/console/ScriptContext.h"
-#include "app/console/ScriptHost.h"
 #include "app/console/commands/ArgumentValues.h"
 #include "app/console/commands/Expectation.h"
+#include "app/console/context/ScriptContext.h"
+#include "app/console/context/ScriptHost.h"
 #include "app/console/script/ScriptError.h"
 #include "app/console/values/ValueText.h"
 

@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "app/console/script/LineReader.h"
-#include "app/console/script/Script.h"
 
 namespace fen {
+
+class ScriptContext;
+
+// What a parsed command line does when it runs.
+using Action = std::function<void(ScriptContext&)>;
 
 class CommandTable {
 public:

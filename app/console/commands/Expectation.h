@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/console/expressions/Expression.h"
 #include "app/console/values/Comparer.h"
+#include "app/console/values/Expression.h"
 
 namespace fen {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <system_error>
 
-#include "app/autoplay/AutoplayCommand.h"
-#include "app/console/ScriptContext.h"
-#include "app/console/ScriptDisplay.h"
+#include "app/console/commands/AutoplayCommand.h"
+#include "app/console/context/ScriptContext.h"
+#include "app/console/context/ScriptDisplay.h"
 #include "app/console/expressions/ExpressionParser.h"
 #include "app/console/expressions/ReferenceExpression.h"
 #include "app/console/references/ReferenceResolver.h"

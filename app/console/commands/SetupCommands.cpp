@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/console/ScriptContext.h"
-#include "app/console/ScriptHost.h"
 #include "app/console/commands/ArgumentValues.h"
+#include "app/console/context/ScriptContext.h"
+#include "app/console/context/ScriptHost.h"
 #include "app/console/expressions/ExpressionParser.h"
 #include "app/console/script/ScriptError.h"
 #include "platform/audio/AudioSource.h"

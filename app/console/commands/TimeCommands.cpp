@@ -1,8 +1,8 @@
 #include "app/console/commands/TimeCommands.h"
 
-#include "app/console/ScriptContext.h"
-#include "app/console/ScriptHost.h"
 #include "app/console/commands/ArgumentValues.h"
+#include "app/console/context/ScriptContext.h"
+#include "app/console/context/ScriptHost.h"
 #include "app/console/expressions/ExpressionParser.h"
 #include "app/console/expressions/Literal.h"
 #include "app/console/script/ScriptError.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/console/expressions/Expression.h"
+#include "app/console/values/Expression.h"
 
 namespace fen {
 

@@ -8,9 +8,9 @@
 // The parts of a reference and of a subject are written together; white space ends them, so values
 // can follow each other on a line (`call X Op 5`, `~= $a 0.5`, `in 1 9`).
 
-#include "app/console/expressions/Expression.h"
 #include "app/console/references/Reference.h"
 #include "app/console/script/LineReader.h"
+#include "app/console/values/Expression.h"
 
 namespace fen {
 

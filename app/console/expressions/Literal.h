@@ -2,7 +2,7 @@
 // Literal: a value written on the line — a number, a string, or one of the words true, false, null,
 // int, float, string and absent.
 
-#include "app/console/expressions/Expression.h"
+#include "app/console/values/Expression.h"
 
 namespace fen {
 

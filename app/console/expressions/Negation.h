@@ -2,7 +2,7 @@
 // Negation: `-operand`, for numbers, vectors and colours; `- - x` is one negation applied twice, in
 // a loop, so a long run of signs needs no recursion.
 
-#include "app/console/expressions/Expression.h"
+#include "app/console/values/Expression.h"
 
 namespace fen {
 

@@ -1,8 +1,8 @@
 #pragma once
 // ReferenceExpression: a reference into the loaded scene, resolved each time it is evaluated.
 
-#include "app/console/expressions/Expression.h"
 #include "app/console/references/Reference.h"
+#include "app/console/values/Expression.h"
 
 namespace fen {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "app/console/ScriptContext.h"
-#include "app/console/ScriptHost.h"
+#include "app/console/context/ScriptContext.h"
+#include "app/console/context/ScriptHost.h"
 #include "app/console/script/ScriptError.h"
 #include "app/console/values/ValueText.h"
 #include "platform/audio/AudioSource.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/console/expressions/Expression.h"
+#include "app/console/values/Expression.h"
 
 namespace fen {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/console/expressions/Expression.h"
+#include "app/console/values/Expression.h"
 
 namespace fen {
 

@@ -1,6 +1,6 @@
 #include "app/console/references/ReferenceResolver.h"
 
-#include "app/console/ScriptContext.h"
+#include "app/console/context/ScriptContext.h"
 #include "app/console/references/VirtualFields.h"
 #include "app/console/script/ScriptError.h"
 #include "platform/core/Asset.h"

@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "app/console/references/Place.h"
 #include "app/console/references/Reference.h"
+#include "app/console/values/Place.h"
 
 namespace fen {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/console/references/Place.h"
+#include "app/console/values/Place.h"
 
 namespace fen {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/console/Script.h"
 #include "app/console/commands/CommandTable.h"
 #include "app/console/expressions/Subjects.h"
-#include "app/console/script/Script.h"
 
 namespace fen::test {
 namespace {

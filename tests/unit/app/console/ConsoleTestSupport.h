@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/console/Console.h"
-#include "app/console/ScriptContext.h"
+#include "app/console/context/ScriptContext.h"
 #include "platform/core/Value.h"
 #include "platform/runtime/ScratchFolder.h"
 #include "tests/unit/app/console/FixtureHost.h"

@@ -16,7 +16,7 @@
 #include <memory>
 #include <sstream>
 
-#include "app/console/ScriptHost.h"
+#include "app/console/context/ScriptHost.h"
 #include "platform/engine/Runtime.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/services/AdService.h"

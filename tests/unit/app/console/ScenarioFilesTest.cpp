@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/console/Console.h"
-#include "app/console/script/Script.h"
+#include "app/console/Script.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/ScratchFolder.h"

@@ -1,9 +1,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/console/ScriptDisplay.h"
+#include "app/console/Script.h"
 #include "app/console/ScriptRunner.h"
-#include "app/console/script/Script.h"
+#include "app/console/context/ScriptDisplay.h"
 #include "tests/unit/app/console/ConsoleTestSupport.h"
 
 namespace fen::test {

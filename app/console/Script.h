@@ -3,17 +3,14 @@
 // anything runs, so a script with a broken line runs nothing: the first broken line is kept with
 // its message.
 
-#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/console/commands/CommandTable.h"
+
 namespace fen {
-
-class ScriptContext;
-
-using Action = std::function<void(ScriptContext&)>;
 
 class Script {
 public:

@@ -1,10 +1,10 @@
-#include "app/autoplay/AutoplayCommand.h"
+#include "app/console/commands/AutoplayCommand.h"
 
 #include <memory>
 
 #include "app/autoplay/Autoplayer.h"
-#include "app/console/ScriptContext.h"
 #include "app/console/commands/ArgumentValues.h"
+#include "app/console/context/ScriptContext.h"
 #include "app/console/expressions/ExpressionParser.h"
 
 namespace fen {

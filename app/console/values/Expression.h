@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/console/references/Place.h"
+#include "app/console/values/Place.h"
 #include "platform/core/Value.h"
 
 namespace fen {

@@ -1,8 +1,8 @@
-#include "app/console/ScriptContext.h"
+#include "app/console/context/ScriptContext.h"
 
 #include <cmath>
 
-#include "app/console/ScriptHost.h"
+#include "app/console/context/ScriptHost.h"
 #include "app/console/script/ScriptError.h"
 #include "app/console/values/ValueText.h"
 #include "platform/core/ComponentRegistry.h"

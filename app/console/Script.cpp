@@ -1,4 +1,4 @@
-#include "app/console/script/Script.h"
+#include "app/console/Script.h"
 
 #include "app/console/commands/CommandTable.h"
 #include "app/console/script/LineReader.h"
