@@ -33,6 +33,7 @@ public:
     bool frame();
     // Whether a frame has been shown in the window yet.
     bool shownOnce() const { return presenter->hasDrawn(); }
+    std::uint64_t framesShown() const { return presenter->framesShown(); }
     // Ends the run: the exit status (see GameSession::closeForExit). Once only.
     int close();
     // For the window's benchmarks: the game's runtime and its window.

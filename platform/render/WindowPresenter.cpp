@@ -85,6 +85,7 @@ void WindowPresenter::present() {
     draw(size);
     window.swap();
     drewFrame = true;
+    ++shown;
 }
 
 void WindowPresenter::collect() {

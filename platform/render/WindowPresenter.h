@@ -55,6 +55,8 @@ public:
     void skipStillFrames(bool skip) { skipStill = skip; }
     // Whether a frame has been drawn and shown since the window opened.
     bool hasDrawn() const { return drewFrame; }
+    // Frames drawn and shown since the window opened.
+    std::uint64_t framesShown() const { return shown; }
     bool focused() const { return window.focused(); }
     bool minimised() const { return window.minimised(); }
     int refreshRate() const { return window.refreshRate(); }
@@ -100,6 +102,7 @@ private:
     glm::ivec2 drawnSize{0};
     RadarSource* radar = nullptr;
     bool drewFrame = false;
+    std::uint64_t shown = 0;
     bool skipStill = false;
     bool eventsSinceDrawn = true;
     std::uint64_t drawnLook = 0;

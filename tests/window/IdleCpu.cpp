@@ -6,7 +6,8 @@
 // hidden where no window manager minimises it), and a still menu (the game paused, as under the
 // pause dialog: nothing moves, not even the clouds). Run under a display, e.g.
 //   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1920x1080x24" build/tests/idle_cpu [seconds]
-// Each line reads `case=… cpu_percent=… (of one core)`.
+// Each line reads `case=… cpu_percent=… (of one core) fps=…`, the frames drawn a second over the
+// same time: a loaded machine that cannot keep the cap shows here, so the share is read with it.
 
 #include <signal.h>
 #include <spawn.h>
@@ -44,8 +45,9 @@ void hide(Scene& scene, const char* path) {
     if (GameObject* object = scene.findByPath(path)) object->setActive(false);
 }
 
-// Plays the window until told to stop (SIGTERM reaches SDL as a quit), in the state the case names.
-int child(const std::string& kind, const char* dataFolder) {
+// Plays the window until told to stop (SIGTERM reaches SDL as a quit), in the state the case names,
+// and writes the frames it drew a second after settling into `fpsFile`.
+int child(const std::string& kind, const char* dataFolder, const char* fpsFile) {
     WindowOptions options;
     options.dataFolder = dataFolder;
     options.sizeGiven = true;
@@ -57,7 +59,15 @@ int child(const std::string& kind, const char* dataFolder) {
     SDL_Window* other = nullptr;
     bool arranged = false;
     auto start = std::chrono::steady_clock::now();
+    auto settled = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               std::chrono::duration<double>(settleSeconds));
+    std::uint64_t framesAtSettle = 0;
+    bool counting = false;
     while (game.frame()) {
+        if (!counting && std::chrono::steady_clock::now() >= settled) {
+            counting = true;
+            framesAtSettle = game.framesShown();
+        }
         if (arranged || std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500)) continue;
         arranged = true;
         if (Scene* menu = game.runtime().activeScene()) {
@@ -76,6 +86,10 @@ int child(const std::string& kind, const char* dataFolder) {
             if (!(SDL_GetWindowFlags(game.window()) & SDL_WINDOW_MINIMIZED)) SDL_HideWindow(game.window());
         }
     }
+    double counted = std::chrono::duration<double>(std::chrono::steady_clock::now() - settled).count();
+    std::ofstream(fpsFile) << (counting && counted > 0.0
+                                   ? static_cast<double>(game.framesShown() - framesAtSettle) / counted
+                                   : 0.0);
     if (other) SDL_DestroyWindow(other);
     return game.close();
 }
@@ -92,14 +106,21 @@ double cpuSeconds(pid_t pid) {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// Starts a child for the case and returns the share of one core it used over `seconds`, or -1.
-double measure(const char* kind, const std::filesystem::path& data, double seconds) {
+struct Measured {
+    double percent = -1.0;
+    double fps = 0.0;
+};
+
+// Starts a child for the case and returns the share of one core it used over `seconds` (-1 when it
+// did not run) and the frames it drew a second.
+Measured measure(const char* kind, const std::filesystem::path& data, double seconds) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string dataArg = data.string();
-    std::vector<char*> args{self.data(), const_cast<char*>("--child"), const_cast<char*>(kind), dataArg.data(),
-                            nullptr};
+    std::string fpsArg = (data.parent_path() / (data.filename().string() + "-" + kind + ".fps")).string();
+    std::vector<char*> args{
+        self.data(), const_cast<char*>("--child"), const_cast<char*>(kind), dataArg.data(), fpsArg.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, args.data(), environ) != 0) return -1;
+    if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, args.data(), environ) != 0) return {};
     std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
     double before = cpuSeconds(pid);
     auto from = std::chrono::steady_clock::now();
@@ -109,27 +130,30 @@ double measure(const char* kind, const std::filesystem::path& data, double secon
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return 100.0 * used / wall;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    Measured measured{100.0 * used / wall, 0.0};
+    std::ifstream(fpsArg) >> measured.fps;
+    std::filesystem::remove(fpsArg);
+    return measured;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && !std::strcmp(argv[1], "--child")) return child(argv[2], argv[3]);
+    if (argc == 5 && !std::strcmp(argv[1], "--child")) return child(argv[2], argv[3], argv[4]);
     double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
     if (seconds <= 0.0) seconds = 10.0;
     ScratchFolder scratch;
     const std::filesystem::path data = scratch.path() / "data";
     int failures = 0;
     for (const char* kind : {"menu", "unfocused", "minimised", "still"}) {
-        double percent = measure(kind, data, seconds);
-        if (percent < 0) {
+        Measured measured = measure(kind, data, seconds);
+        if (measured.percent < 0) {
             std::fprintf(stderr, "idle_cpu: the %s window did not run (is there a display?)\n", kind);
             ++failures;
             continue;
         }
-        std::printf("case=%s seconds=%.0f cpu_percent=%.1f\n", kind, seconds, percent);
+        std::printf("case=%s seconds=%.0f cpu_percent=%.1f fps=%.1f\n", kind, seconds, measured.percent, measured.fps);
         std::fflush(stdout);
     }
     return failures ? 1 : 0;
