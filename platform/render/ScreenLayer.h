@@ -16,7 +16,7 @@ namespace fen {
 
 class ScreenLayer {
 public:
-    static constexpr int tile = 32;
+    static constexpr int tile = 8;
 
     ScreenLayer() = default;
     ScreenLayer(const ScreenLayer&) = delete;

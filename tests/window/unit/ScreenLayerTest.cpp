@@ -19,7 +19,7 @@ TEST(ScreenLayerTest, CoversTheTilesUnderTheShapesInRunsPerRow) {
     };
     const Case cases[] = {
         {"nothing drawn", {}, {128, 64}, {}},
-        {"inside one tile", {{{3, 4}, {10, 12}}}, {128, 64}, {{{0, 0}, {t, t}}}},
+        {"inside one tile", {{{1, 2}, {t - 2, t - 1}}}, {128, 64}, {{{0, 0}, {t, t}}}},
         {"a far edge on a tile's border stays in the tile before", {{{0, 0}, {t, t}}}, {128, 64}, {{{0, 0}, {t, t}}}},
         {"across two rows",
          {{{t - 1, t - 1}, {2 * t + 1, t + 1}}},
@@ -33,7 +33,7 @@ TEST(ScreenLayerTest, CoversTheTilesUnderTheShapesInRunsPerRow) {
          {{{1, 1}, {2, 2}}, {{t + 1, 1}, {t + 2, 2}}},
          {128, 64},
          {{{0, 0}, {2 * t, t}}}},
-        {"clipped to a screen that ends inside a tile", {{{-50, -50}, {500, 10}}}, {100, 40}, {{{0, 0}, {100, t}}}},
+        {"clipped to a screen that ends inside a tile", {{{-50, -50}, {500, t / 2}}}, {100, 40}, {{{0, 0}, {100, t}}}},
         {"off the screen or empty", {{{-20, 5}, {-1, 9}}, {{200, 5}, {300, 9}}, {{5, 5}, {5, 9}}}, {128, 64}, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(ScreenLayer::coveredTiles(c.boxes, c.screen), c.runs) << c.what;
