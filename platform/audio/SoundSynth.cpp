@@ -531,6 +531,19 @@ struct MelodyNote {
     float semitones;
 };
 
+// Runs `play(start, bar)` for every bar of the phrase, with its start in seconds, over as many whole
+// phrases as fill the canvas (at least one); `phraseDone(start)` after each phrase's bars.
+template <class Bar, class PhraseDone>
+void eachBar(Canvas& c, const Phrase& p, std::size_t bars, Bar play, PhraseDone phraseDone) {
+    float b = p.beat;
+    int repeats = std::max(1, static_cast<int>(std::lround(c.seconds() / (b * static_cast<float>(p.beats)))));
+    for (int r = 0; r < repeats; ++r) {
+        float phrase = static_cast<float>(r * p.beats) * b;
+        for (std::size_t bar = 0; bar < bars; ++bar) play(phrase + static_cast<float>(bar * 4) * b, bar);
+        phraseDone(phrase);
+    }
+}
+
 // The menu theme: calm, in A minor; pad chords, a plucked bass and a bell melody over eight bars.
 void menuTheme(Canvas& c, const Phrase& p) {
     const std::vector<std::vector<float>> chords = {{-12, -9, -5}, {-16, -12, -9}, {-14, -9, -5},  {-14, -10, -7},
@@ -541,18 +554,17 @@ void menuTheme(Canvas& c, const Phrase& p) {
         {8, 1.5f, 10}, {9.5f, 0.5f, 7}, {10, 1, 5},  {11, 1, 3},     {12, 3, 2},       {15, 1, -2},     {16, 1, 0},
         {17, 1, 3},    {18, 1, 7},      {19, 1, 12}, {20, 1.5f, 10}, {21.5f, 0.5f, 7}, {22, 2, 8},      {24, 1, 7},
         {25, 1, 5},    {26, 1, 2},      {27, 1, 5},  {28, 2, 2},     {30, 2, -1}};
-    float b = p.beat;
-    int repeats = std::max(1, static_cast<int>(std::lround(c.seconds() / (b * static_cast<float>(p.beats)))));
-    for (int r = 0; r < repeats; ++r) {
-        float phrase = static_cast<float>(r * p.beats) * b;
-        for (std::size_t bar = 0; bar < chords.size(); ++bar) {
-            float start = phrase + static_cast<float>(bar * 4) * b;
+    const float b = p.beat;
+    eachBar(
+        c, p, chords.size(),
+        [&](float start, std::size_t bar) {
             for (float note : chords[bar]) pad(c, start, 4.0f * b - 0.2f, note, 0.09f);
             pluck(c, start, 1.6f * b, roots[bar], 0.5f);
             pluck(c, start + 2.0f * b, 1.6f * b, roots[bar] + 7.0f, 0.35f);
-        }
-        for (const MelodyNote& m : melody) bell(c, phrase + m.at * b, m.length * b + 1.0f, m.semitones, 0.22f);
-    }
+        },
+        [&](float phrase) {
+            for (const MelodyNote& m : melody) bell(c, phrase + m.at * b, m.length * b + 1.0f, m.semitones, 0.22f);
+        });
 }
 
 // The level music: steadier and brighter, in D dorian; a drum on the beat, plucked arpeggios and a
@@ -564,12 +576,10 @@ void levelMusic(Canvas& c, const Phrase& p) {
     const MelodyNote melody[] = {{16, 1, 5}, {17, 0.5f, 3}, {17.5f, 0.5f, 5}, {18, 2, 7}, {20, 1, 3},
                                  {21, 1, 2}, {22, 2, -2},   {24, 1, 0},       {25, 1, 2}, {26, 2, 5},
                                  {28, 1, 3}, {29, 1, 2},    {30, 2, 3}};
-    float b = p.beat;
-    int repeats = std::max(1, static_cast<int>(std::lround(c.seconds() / (b * static_cast<float>(p.beats)))));
-    for (int r = 0; r < repeats; ++r) {
-        float phrase = static_cast<float>(r * p.beats) * b;
-        for (std::size_t bar = 0; bar < chords.size(); ++bar) {
-            float start = phrase + static_cast<float>(bar * 4) * b;
+    const float b = p.beat;
+    eachBar(
+        c, p, chords.size(),
+        [&](float start, std::size_t bar) {
             for (float note : chords[bar]) pad(c, start, 4.0f * b - 0.2f, note, 0.05f);
             for (int beat = 0; beat < 4; ++beat) {
                 float at = start + static_cast<float>(beat) * b;
@@ -579,9 +589,10 @@ void levelMusic(Canvas& c, const Phrase& p) {
                     pluck(c, at + static_cast<float>(half) * 0.5f * b, 0.4f * b,
                           chords[bar][static_cast<std::size_t>(beat + half) % 3] + 12.0f, 0.12f);
             }
-        }
-        for (const MelodyNote& m : melody) pluck(c, phrase + m.at * b, m.length * b, m.semitones, 0.28f);
-    }
+        },
+        [&](float phrase) {
+            for (const MelodyNote& m : melody) pluck(c, phrase + m.at * b, m.length * b, m.semitones, 0.28f);
+        });
 }
 
 // ---- the recipe table ----
