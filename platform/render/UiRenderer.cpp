@@ -17,6 +17,7 @@
 #include "platform/ui/FadeOnHide.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LiveComponent.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenZoom.h"
@@ -27,14 +28,8 @@ namespace fen {
 
 namespace {
 
-template <class T>
-T* live(const GameObject& object) {
-    T* c = object.getComponent<T>();
-    return c && c->enabled() ? c : nullptr;
-}
-
 bool isPressed(const GameObject& object, const UiState& state) {
-    const Button* button = live<Button>(object);
+    const Button* button = liveComponent<Button>(object);
     return button && button->interactable &&
            std::find(state.pressed.begin(), state.pressed.end(), &object) != state.pressed.end();
 }
@@ -90,7 +85,7 @@ void UiRenderer::drawElement(GameObject& object, const UiRect& parent, const Con
         drawFadingOut(object, parent, context);
         return;
     }
-    if (const auto* dialog = live<ModalDialog>(object)) {
+    if (const auto* dialog = liveComponent<ModalDialog>(object)) {
         // A dialog waiting for another to close is neither seen nor pressed.
         if (dialog->waiting()) return;
         if (dialog == ModalDialog::shown() && dialog->backdrop.a > 0.0f) {
@@ -120,8 +115,8 @@ void UiRenderer::drawElement(GameObject& object, const UiRect& parent, const Con
     UiRect pixels = inner.layout->toPixels(rect);
     drawGraphics(object, rect, pixels, inner);
     inner.offset = glm::vec2(0.0f);
-    if (const auto* button = live<Button>(object); button && !button->interactable) inner.fade *= 0.55f;
-    if (auto* stick = live<OnScreenJoystick>(object))
+    if (const auto* button = liveComponent<Button>(object); button && !button->interactable) inner.fade *= 0.55f;
+    if (auto* stick = liveComponent<OnScreenJoystick>(object))
         inner.offset = glm::vec2(stick->Horizontal(), stick->Vertical()) * stick->movementRange;
     for (std::size_t i = 0; i < object.childCount(); ++i) drawElement(*object.child(i), rect, inner);
 }
@@ -141,18 +136,18 @@ void UiRenderer::drawFadingOut(const GameObject& object, const UiRect& parent, c
 void UiRenderer::drawGraphics(GameObject& object, const UiRect&, const UiRect& pixels, const Context& context) {
     const float scale = context.layout->scale();
     const UiState& state = *context.state;
-    if (const auto* image = live<Image>(object)) {
-        const Button* button = live<Button>(object);
+    if (const auto* image = liveComponent<Image>(object)) {
+        const Button* button = liveComponent<Button>(object);
         bool pressed = isPressed(object, state);
         Color c = buttonLook(image->color, button, pressed);
         // A lock's cover keeps its own opacity over the dimmed button, or the button's label shows through it.
         if (SpriteLook::shapeOf(image->sprite) != SpriteShape::Cover) c.a *= context.fade;
         drawImage(*image, c, pixels, scale, button != nullptr, pressed);
     }
-    if (const auto* field = live<InputField>(object)) drawInputField(*field, pixels, scale, state);
-    if (const auto* text = live<Text>(object)) {
+    if (const auto* field = liveComponent<InputField>(object)) drawInputField(*field, pixels, scale, state);
+    if (const auto* text = liveComponent<Text>(object)) {
         const GameObject* parent = object.parent();
-        const InputField* owner = parent ? live<InputField>(*parent) : nullptr;
+        const InputField* owner = parent ? liveComponent<InputField>(*parent) : nullptr;
         bool hiddenPlaceholder =
             owner && object.name == "Placeholder" && (!owner->text().empty() || state.focused == owner);
         if (!hiddenPlaceholder) drawText(*text, pixels, scale, context.fade);

@@ -7,6 +7,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextEditing.h"
 
 namespace fen {
 
@@ -18,15 +19,6 @@ constexpr glm::vec2 keySize{76.0f, 62.0f};
 constexpr glm::vec2 pitch{86.0f, 76.0f};
 constexpr float topRow = 114.0f;
 constexpr glm::vec2 wideKey{170.0f, 62.0f};
-
-// Removes the last UTF-8 character.
-void dropLastCharacter(std::string& s) {
-    while (!s.empty()) {
-        bool continuation = (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80;
-        s.pop_back();
-        if (!continuation) break;
-    }
-}
 
 }  // namespace
 

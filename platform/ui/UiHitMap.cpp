@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LiveComponent.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenZoom.h"
@@ -17,21 +18,16 @@ namespace fen {
 
 namespace {
 
-template <class T>
-T* live(const GameObject& object) {
-    T* c = object.getComponent<T>();
-    return c && c->enabled() ? c : nullptr;
-}
-
 bool handlesTaps(const GameObject& o) {
-    return live<Button>(o) || live<InputField>(o) || live<EventTrigger>(o) || live<OnScreenJoystick>(o);
+    return liveComponent<Button>(o) || liveComponent<InputField>(o) || liveComponent<EventTrigger>(o) ||
+           liveComponent<OnScreenJoystick>(o);
 }
 
 }  // namespace
 
 bool UiHitMap::takesTaps(const GameObject& o) {
-    return live<Image>(o) || live<Button>(o) || live<InputField>(o) || live<EventTrigger>(o) ||
-           live<OnScreenJoystick>(o);
+    return liveComponent<Image>(o) || liveComponent<Button>(o) || liveComponent<InputField>(o) ||
+           liveComponent<EventTrigger>(o) || liveComponent<OnScreenJoystick>(o);
 }
 
 void UiHitMap::build(glm::vec2 screen) {
@@ -55,7 +51,7 @@ void UiHitMap::build(glm::vec2 screen) {
 void UiHitMap::place(GameObject& object, const Box& parent, const Frame& frame, bool onScreen) {
     if (!object.activeSelf()) return;
     // A dialog waiting for another to close is neither seen nor pressed.
-    const auto* dialog = live<ModalDialog>(object);
+    const auto* dialog = liveComponent<ModalDialog>(object);
     if (dialog && dialog->waiting()) return;
     // What the shown dialog's dim covers takes no taps: they stop on it.
     if (dialog && dialog == ModalDialog::shown() && dialog->backdrop.a > 0.0f)

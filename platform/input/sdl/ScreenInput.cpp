@@ -10,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LiveComponent.h"
+#include "platform/ui/TextEditing.h"
 
 namespace fen {
 
@@ -39,21 +41,6 @@ const char* keyName(SDL_Keycode code) {
         case SDLK_DOWN: return "Down";
         case SDLK_F12: return "F12";
         default: return nullptr;
-    }
-}
-
-template <class T>
-T* liveOn(GameObject& o) {
-    T* c = o.getComponent<T>();
-    return c && c->enabled() ? c : nullptr;
-}
-
-// Removes the last UTF-8 character.
-void dropLastCharacter(std::string& s) {
-    while (!s.empty()) {
-        bool continuation = (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80;
-        s.pop_back();
-        if (!continuation) break;
     }
 }
 
@@ -111,10 +98,10 @@ void ScreenInput::down(long long pointer, glm::vec2 at, const std::vector<HitReg
         press.scale = it->scale;
         // The nearest element on the way up that handles pointers takes the press.
         for (GameObject* o = hit; o && !press.button && !press.trigger && !press.joystick && !field; o = o->parent()) {
-            press.button = liveOn<Button>(*o);
-            press.trigger = liveOn<EventTrigger>(*o);
-            press.joystick = liveOn<OnScreenJoystick>(*o);
-            field = liveOn<InputField>(*o);
+            press.button = liveComponent<Button>(*o);
+            press.trigger = liveComponent<EventTrigger>(*o);
+            press.joystick = liveComponent<OnScreenJoystick>(*o);
+            field = liveComponent<InputField>(*o);
             if (o != hit && (press.button || press.joystick)) press.object = o;
         }
         break;
@@ -226,7 +213,7 @@ void ScreenInput::typeText(const char* text) {
 InputField* ScreenInput::typingTarget() const {
     if (InputField* pointed = focus.get(); pointed && pointed->isLive()) return pointed;
     GameObject* focused = FocusNavigator::focused();
-    InputField* field = focused ? liveOn<InputField>(*focused) : nullptr;
+    InputField* field = focused ? liveComponent<InputField>(*focused) : nullptr;
     return field && field->interactable ? field : nullptr;
 }
 
