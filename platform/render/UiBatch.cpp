@@ -168,27 +168,23 @@ void UiBatch::radialFan(const UiRect& rect, const glm::vec4& color, float radius
 void UiBatch::picture(const UiRect& r, GLuint image, glm::vec2 uvA, glm::vec2 uvE, const Color& color) {
     if (!image || color.a <= 0.0f || r.size().x <= 0.0f || r.size().y <= 0.0f) return;
     useTexture(image);
-    glm::vec4 c = v4(color);
-    vertex(r.min, r, c, 0, 3, uvA);
-    vertex({r.max.x, r.min.y}, r, c, 0, 3, {uvE.x, uvA.y});
-    vertex(r.max, r, c, 0, 3, uvE);
-    vertex(r.min, r, c, 0, 3, uvA);
-    vertex(r.max, r, c, 0, 3, uvE);
-    vertex({r.min.x, r.max.y}, r, c, 0, 3, {uvA.x, uvE.y});
+    texturedQuad(r, v4(color), 3, uvA, uvE);
 }
 
 void UiBatch::glyph(const GlyphImage& image, glm::vec2 at, const Color& color) {
     if (!image.texture || color.a <= 0.0f) return;
     useTexture(image.texture);
     UiRect r{at, at + image.size};
-    glm::vec4 c = v4(color);
-    glm::vec2 uvA = image.uvMin, uvE = image.uvMax;
-    vertex(r.min, r, c, 0, 1, uvA);
-    vertex({r.max.x, r.min.y}, r, c, 0, 1, {uvE.x, uvA.y});
-    vertex(r.max, r, c, 0, 1, uvE);
-    vertex(r.min, r, c, 0, 1, uvA);
-    vertex(r.max, r, c, 0, 1, uvE);
-    vertex({r.min.x, r.max.y}, r, c, 0, 1, {uvA.x, uvE.y});
+    texturedQuad(r, v4(color), 1, image.uvMin, image.uvMax);
+}
+
+void UiBatch::texturedQuad(const UiRect& r, const glm::vec4& c, float mode, glm::vec2 uvA, glm::vec2 uvE) {
+    vertex(r.min, r, c, 0, mode, uvA);
+    vertex({r.max.x, r.min.y}, r, c, 0, mode, {uvE.x, uvA.y});
+    vertex(r.max, r, c, 0, mode, uvE);
+    vertex(r.min, r, c, 0, mode, uvA);
+    vertex(r.max, r, c, 0, mode, uvE);
+    vertex({r.min.x, r.max.y}, r, c, 0, mode, {uvA.x, uvE.y});
 }
 
 void UiBatch::flush() {

@@ -66,6 +66,8 @@ private:
     void vertex(glm::vec2 p, const UiRect& rect, const glm::vec4& color, float radius, float mode,
                 glm::vec2 uv = glm::vec2(0), float stroke = 0.0f);
     void useTexture(GLuint texture);
+    // Two triangles over the rectangle with a texture's corners `uvA` (at min) and `uvE` (at max).
+    void texturedQuad(const UiRect& r, const glm::vec4& c, float mode, glm::vec2 uvA, glm::vec2 uvE);
     void radialFan(const UiRect& rect, const glm::vec4& color, float radius, float amount);
     bool sameAsLayer() const;
     void drawIntoLayer();
