@@ -1,9 +1,11 @@
 #include "platform/render/IconLibrary.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "platform/render/ImageFile.h"
+#include "platform/runtime/CacheFile.h"
 
 namespace fen {
 
@@ -31,6 +33,23 @@ GLuint upload(const RgbaImage& image) {
     return id;
 }
 
+// Rasterising takes a millisecond or more a picture and the first screen wants several, so what was
+// drawn is kept in the cache folder; a changed file (another length or time) is drawn afresh.
+std::optional<RgbaImage> rasteriseOrRecall(const std::filesystem::path& file, int side) {
+    std::error_code error;
+    auto length = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    auto time = std::filesystem::last_write_time(file, error);
+    std::string key = "icon " + std::filesystem::absolute(file, error).string() + " " + std::to_string(length) + " " +
+                      std::to_string(time.time_since_epoch().count()) + " " + std::to_string(side);
+    std::string name = "icon-" + std::to_string(std::hash<std::string>{}(key)) + ".rgba";
+    if (auto kept = CacheFile::load(name, key); kept && kept->size() == static_cast<std::size_t>(side) * side * 4)
+        return RgbaImage{side, side, std::move(*kept)};
+    std::optional<RgbaImage> image = ImageFile::rasteriseSvg(file, side, side);
+    if (image) CacheFile::store(name, key, image->rgba);
+    return image;
+}
+
 }  // namespace
 
 const IconLibrary::Picture& IconLibrary::picture(const std::string& file) {
@@ -51,7 +70,7 @@ GLuint IconLibrary::get(const std::string& name, int pixels) {
     const std::string key = name + "@" + std::to_string(side);
     auto it = textures.find(key);
     if (it != textures.end()) return it->second;
-    std::optional<RgbaImage> image = ImageFile::rasteriseSvg(folder / (name + ".svg"), side, side);
+    std::optional<RgbaImage> image = rasteriseOrRecall(folder / (name + ".svg"), side);
     if (!image) {
         missing.insert(name);
         return 0;

@@ -1,8 +1,9 @@
 #pragma once
 // IconLibrary: the screens' pictures, SVG files in one folder (assets/ui), each rasterised through
-// SDL2_image at the pixel size it is drawn and kept as a texture for the run. Sizes are rounded up
-// to steps of 8 pixels, so an element that grows a little reuses its picture; a name without a file
-// is looked for once and then drawn by the caller as a plain shape.
+// SDL2_image at the pixel size it is drawn and kept as a texture for the run, and in the cache folder
+// (CacheFile, under the file's length and time) for the next start. Sizes are rounded up to steps of
+// 8 pixels, so an element that grows a little reuses its picture; a name without a file is looked
+// for once and then drawn by the caller as a plain shape.
 
 #include <epoxy/gl.h>
 
