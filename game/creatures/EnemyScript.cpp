@@ -143,9 +143,11 @@ void EnemyScript::UpdateMovement() {
     }
     glm::vec3 own = transform().position();
     glm::vec3 target = player->transform().position();
-    float d = glm::distance(own, target);
-    // Before the level's state: an animal at rest far off changes nothing either way.
-    if (d >= idleDistance && resting) return;
+    glm::vec3 offset = target - own;
+    float squared = glm::dot(offset, offset);
+    // Before the level's state, and squared: an animal at rest far off changes nothing either way.
+    if (squared >= idleDistance * idleDistance && resting) return;
+    float d = std::sqrt(squared);
     PlayState* play = PlayState::find();
     if (!play || !play->gameStarted()) return;
     if (d >= idleDistance) {
