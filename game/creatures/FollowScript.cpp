@@ -11,7 +11,7 @@ namespace fen {
 
 namespace {
 
-constexpr int familyLevel = 2;
+constexpr int followFamilyLevel = 2;
 constexpr float arrivedDistance = 5.0f;
 constexpr float pullSpeed = 1.0f;
 
@@ -34,7 +34,7 @@ void FollowScript::start() {
     isDis = true;
     PlayState* play = PlayState::current;
     if (!play) return;
-    if (Prefs::getInt(keys::CurrentLevel, defaults::CurrentLevel) == familyLevel) {
+    if (Prefs::getInt(keys::CurrentLevel, defaults::CurrentLevel) == followFamilyLevel) {
         GameObject* level = play->level();
         Target = level ? level->child(1) : nullptr;
     } else {

@@ -6,7 +6,7 @@ namespace fen {
 
 namespace {
 
-const std::array<QuestDay, 4> days{{
+const std::array<QuestDay, 4> questDays{{
     {keys::RabbitsKilled,
      10,
      3000.0f,
@@ -32,7 +32,8 @@ const std::array<QuestDay, 4> days{{
 }  // namespace
 
 const QuestDay* QuestDay::of(int day) {
-    return day >= 1 && day <= static_cast<int>(days.size()) ? &days[static_cast<std::size_t>(day - 1)] : nullptr;
+    return day >= 1 && day <= static_cast<int>(questDays.size()) ? &questDays[static_cast<std::size_t>(day - 1)]
+                                                                 : nullptr;
 }
 
 }  // namespace fen

@@ -20,7 +20,7 @@ namespace fen {
 
 namespace {
 
-constexpr int familyLevel = 2;
+constexpr int cubsLevel = 2;
 constexpr int growthLevelSmall = 3;
 constexpr int growthLevelLarge = 4;
 constexpr int stormLevel = 16;
@@ -84,7 +84,7 @@ void LevelSetup::followPlayer(GameplayHandlerScript& game, GameObject& player) {
 
 void LevelSetup::setUpExtras(GameplayHandlerScript& game) {
     int level = game.currentLevel;
-    if (level == familyLevel) {
+    if (level == cubsLevel) {
         if (GameObject* cubs = game.links.need(game.FamilyCub, "FamilyCub")) {
             cubs->setActive(true);
             if (GameObject* player = game.Player.get()) {

@@ -22,23 +22,23 @@ bool sameShapes(const std::vector<WorldShape>& a, const std::vector<WorldShape>&
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameShape);
 }
 
-// What a mesh is built from.
-struct Source {
-    bool hasArea = false;
-    glm::vec2 areaMin{0.0f};
-    glm::vec2 areaMax{0.0f};
-    unsigned ground = 0;
-    std::vector<WorldShape> solids;
-
-    bool operator==(const Source& other) const {
-        return hasArea == other.hasArea && areaMin == other.areaMin && areaMax == other.areaMax &&
-               ground == other.ground && sameShapes(solids, other.solids);
-    }
-};
-
 }  // namespace
 
 struct NavWorld::State {
+    // What a mesh is built from.
+    struct Source {
+        bool hasArea = false;
+        glm::vec2 areaMin{0.0f};
+        glm::vec2 areaMax{0.0f};
+        unsigned ground = 0;
+        std::vector<WorldShape> solids;
+
+        bool operator==(const Source& other) const {
+            return hasArea == other.hasArea && areaMin == other.areaMin && areaMax == other.areaMax &&
+                   ground == other.ground && sameShapes(solids, other.solids);
+        }
+    };
+
     Source built;
     bool everBuilt = false;
     const PhysicsWorld* builtWorld = nullptr;
@@ -72,7 +72,7 @@ bool NavWorld::State::mayBeStale() const {
     return area && (area->min != built.areaMin || area->max != built.areaMax);
 }
 
-Source NavWorld::State::currentSource() {
+NavWorld::State::Source NavWorld::State::currentSource() {
     Source source;
     if (const std::optional<Ground::Area>& area = Ground::area()) {
         source.hasArea = true;
@@ -93,7 +93,7 @@ Source NavWorld::State::currentSource() {
 const std::shared_ptr<const NavMesh>& NavWorld::mesh() {
     State& s = state();
     if (!s.mayBeStale()) return s.mesh;
-    Source source = s.currentSource();
+    State::Source source = s.currentSource();
     // A solid put back where it stood changes nothing.
     if (!s.everBuilt || !(source == s.built)) s.rebuild(std::move(source));
     return s.mesh;

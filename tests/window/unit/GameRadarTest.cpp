@@ -15,7 +15,7 @@
 namespace fen::test {
 namespace {
 
-constexpr float step = 1.0f / 64.0f;
+constexpr float radarStep = 1.0f / 64.0f;
 
 // The free mode's level on the real gameplay scene, its objective confirmed.
 class GameRadarTest : public ::testing::Test {
@@ -28,11 +28,11 @@ protected:
     void SetUp() override {
         host.prefs().setInt("CurrentLevel", 21);
         host.runtime().loadScene(Runtime::gameplayScene);
-        host.frame(step);
-        host.frame(step);
+        host.frame(radarStep);
+        host.frame(radarStep);
         ASSERT_NE(GameplayHandlerScript::instance, nullptr);
         GameplayHandlerScript::instance->ObjectiveOkBtnClicked();
-        host.frame(step);
+        host.frame(radarStep);
     }
 
     // The hunted animals in play, with their markers on (targets) or off.

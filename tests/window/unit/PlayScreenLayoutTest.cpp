@@ -18,7 +18,7 @@
 namespace fen::test {
 namespace {
 
-constexpr float step = 1.0f / 64.0f;
+constexpr float layoutStep = 1.0f / 64.0f;
 
 // Where the screens put an element in a window of `screen` pixels, as they draw it.
 UiRect pixelsOf(GameObject& element, glm::vec2 screen) {
@@ -53,8 +53,8 @@ protected:
 
     GameObject& load(int scene, const char* path) {
         host.runtime().loadScene(scene);
-        host.frame(step);
-        host.frame(step);
+        host.frame(layoutStep);
+        host.frame(layoutStep);
         GameObject* found = host.runtime().activeScene()->findByPath(path);
         EXPECT_NE(found, nullptr) << path;
         return *found;

@@ -22,7 +22,7 @@
 namespace fen::test {
 namespace {
 
-constexpr float step = 1.0f / 64.0f;
+constexpr float scaleStep = 1.0f / 64.0f;
 
 struct Screen {
     int scene;
@@ -68,18 +68,18 @@ protected:
         host.prefs().setString("Name", "Luna");
         host.runtime().loadScene(screen.scene);
         // A level: past its fade from black and the typing of its objective, up to the button.
-        for (int i = 0; i < (screen.scene == 1 ? 512 : 2); ++i) host.frame(step);
+        for (int i = 0; i < (screen.scene == 1 ? 512 : 2); ++i) host.frame(scaleStep);
         if (screen.playing) {
             auto* game = findObjectOfType<GameplayHandlerScript>();
             ASSERT_NE(game, nullptr);
             game->ObjectiveOkBtnClicked();
-            for (int i = 0; i < 64; ++i) host.frame(step);
+            for (int i = 0; i < 64; ++i) host.frame(scaleStep);
         }
         if (*screen.shown == 0) return;
         GameObject* panel = host.runtime().activeScene()->findByPath(screen.shown);
         ASSERT_NE(panel, nullptr) << screen.shown;
         for (GameObject* o = panel; o; o = o->parent()) o->setActive(true);
-        host.frame(step);
+        host.frame(scaleStep);
     }
 };
 

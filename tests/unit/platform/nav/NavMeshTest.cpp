@@ -32,7 +32,7 @@ NavMeshBuilder::Input plainWithRock() {
 }
 
 // How far (x, z) lies outside the rock's footprint (negative inside).
-float outsideRock(const glm::vec3& p) {
+float outsideRockFootprint(const glm::vec3& p) {
     glm::vec2 d = glm::max(glm::abs(glm::vec2(p.x, p.z)) - glm::vec2(3.0f), glm::vec2(0.0f));
     float inside = std::min(std::max(std::abs(p.x) - 3.0f, std::abs(p.z) - 3.0f), 0.0f);
     return glm::length(d) + inside;
@@ -51,7 +51,7 @@ TEST(NavMeshTest, APathGoesRoundARockAndKeepsClearOfIt) {
     for (std::size_t i = 1; i < path.corners.size(); ++i)
         for (float t = 0.0f; t <= 1.0f; t += 0.02f) {
             glm::vec3 p = glm::mix(path.corners[i - 1], path.corners[i], t);
-            EXPECT_GT(outsideRock(p), radius - cellSlack) << "segment " << i << " at " << t;
+            EXPECT_GT(outsideRockFootprint(p), radius - cellSlack) << "segment " << i << " at " << t;
         }
 }
 

@@ -19,7 +19,7 @@
 namespace fen {
 namespace {
 
-std::vector<std::string> readLines(const std::filesystem::path& path) {
+std::vector<std::string> readArgLines(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -64,7 +64,7 @@ protected:
         for (int i = 0; i < 1000 && !std::filesystem::exists(argsFile()); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        return readLines(argsFile());
+        return readArgLines(argsFile());
     }
 
     ScratchFolder bin;
