@@ -64,15 +64,15 @@ Value scaled(const Value& v, double factor) {
     return Value(Color{c.r * f, c.g * f, c.b * f, c.a * f});
 }
 
-bool isTuple(const Value& v) { return v.isVec2() || v.isVec3() || v.isColor(); }
+bool isScalableTuple(const Value& v) { return v.isVec2() || v.isVec3() || v.isColor(); }
 
 Value apply(Op op, const Value& a, const Value& b) {
     if (a.isInt() && b.isInt()) return integers(op, a.asInt(), b.asInt());
     if (a.isNumber() && b.isNumber()) return Value(numbers(op, a.asNumber(), b.asNumber()));
     if (op == Op::Add && a.isString() && b.isString()) return Value(a.asString() + b.asString());
     if (op == Op::Multiply) {
-        if (isTuple(a) && b.isNumber()) return scaled(a, b.asNumber());
-        if (a.isNumber() && isTuple(b)) return scaled(b, a.asNumber());
+        if (isScalableTuple(a) && b.isNumber()) return scaled(a, b.asNumber());
+        if (a.isNumber() && isScalableTuple(b)) return scaled(b, a.asNumber());
         cannot(op, a, b);
     }
     if (a.isVec2() && b.isVec2()) return Value(componentwise(op, a.asVec2(), b.asVec2()));
@@ -92,7 +92,7 @@ Value ValueArithmetic::multiply(const Value& a, const Value& b) { return apply(O
 Value ValueArithmetic::negate(const Value& a) {
     if (a.isInt()) return integers(Op::Subtract, 0, a.asInt());
     if (a.isFloat()) return Value(-a.asNumber());
-    if (isTuple(a)) return scaled(a, -1.0);
+    if (isScalableTuple(a)) return scaled(a, -1.0);
     throw ScriptError(std::string("cannot negate ") + a.kindName());
 }
 

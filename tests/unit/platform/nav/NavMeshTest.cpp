@@ -10,7 +10,7 @@
 namespace fen::test {
 namespace {
 
-constexpr float radius = NavMeshBuilder::agentRadius;
+constexpr float agentRadius = NavMeshBuilder::agentRadius;
 // The mesh's outline follows its cells: it may reach this far into an agent's clearance.
 constexpr float cellSlack = NavMeshBuilder::cellSize + 0.05f;
 
@@ -51,7 +51,7 @@ TEST(NavMeshTest, APathGoesRoundARockAndKeepsClearOfIt) {
     for (std::size_t i = 1; i < path.corners.size(); ++i)
         for (float t = 0.0f; t <= 1.0f; t += 0.02f) {
             glm::vec3 p = glm::mix(path.corners[i - 1], path.corners[i], t);
-            EXPECT_GT(outsideRockFootprint(p), radius - cellSlack) << "segment " << i << " at " << t;
+            EXPECT_GT(outsideRockFootprint(p), agentRadius - cellSlack) << "segment " << i << " at " << t;
         }
 }
 
@@ -94,9 +94,9 @@ TEST(NavMeshTest, AGoalOffTheMeshStandsForItsNearestPointOnIt) {
         float tolerance;
     };
     const Case cases[] = {
-        {"beyond the edge", {60, 0, 5}, {20 - radius, 0, 5}, cellSlack},
+        {"beyond the edge", {60, 0, 5}, {20 - agentRadius, 0, 5}, cellSlack},
         {"high above the plain", {5, 30, -8}, {5, 0, -8}, 0.1f},
-        {"inside the rock, near its east face", {2.5f, 0, 0}, {3 + radius, 0, 0}, cellSlack},
+        {"inside the rock, near its east face", {2.5f, 0, 0}, {3 + agentRadius, 0, 0}, cellSlack},
     };
     for (const Case& c : cases) {
         std::optional<glm::vec3> nearest = mesh->nearestPoint(c.goal);
@@ -117,9 +117,9 @@ TEST(NavMeshTest, AGoalInsideARockIsReachedOnTheSideTheWalkerComesFrom) {
         glm::vec2 end;
     };
     // The rock's middle is as far from each face; the way stops at the face in front of the walker.
-    const Case cases[] = {{{-10, 0, 0.3f}, {-3 - radius, 0.3f}},
-                          {{0.2f, 0, 12}, {0.2f, 3 + radius}},
-                          {{15, 0, -0.4f}, {3 + radius, -0.4f}}};
+    const Case cases[] = {{{-10, 0, 0.3f}, {-3 - agentRadius, 0.3f}},
+                          {{0.2f, 0, 12}, {0.2f, 3 + agentRadius}},
+                          {{15, 0, -0.4f}, {3 + agentRadius, -0.4f}}};
     for (const Case& c : cases) {
         NavMesh::Path path = mesh->findPath(c.from, {0, 0, 0});
         ASSERT_FALSE(path.corners.empty());
@@ -145,7 +145,7 @@ TEST(NavMeshTest, AnIslandGoalGivesTheNearestReachablePointAndNaNGivesNoWay) {
     ASSERT_FALSE(path.corners.empty());
     EXPECT_FALSE(path.complete);
     glm::vec3 end = path.corners.back();
-    EXPECT_NEAR(glm::distance(glm::vec2(end.x, end.z), glm::vec2(12, 12)), 6.5f + radius, 2.0f)
+    EXPECT_NEAR(glm::distance(glm::vec2(end.x, end.z), glm::vec2(12, 12)), 6.5f + agentRadius, 2.0f)
         << "the end stands just outside the ring";
     bool outside = end.x < 5.5f || end.z < 5.5f || end.x > 18.5f || end.z > 18.5f;
     EXPECT_TRUE(outside) << end.x << ", " << end.z;

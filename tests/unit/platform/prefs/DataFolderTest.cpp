@@ -33,7 +33,7 @@ private:
     std::optional<std::string> saved;
 };
 
-struct FolderCase {
+struct DataFolderCase {
     const char* what;
     std::optional<std::filesystem::path> override;
     std::optional<std::string> dataHome;
@@ -42,7 +42,7 @@ struct FolderCase {
 };
 
 TEST(DataFolder, OverrideThenDataHomeThenHome) {
-    const std::vector<FolderCase> cases = {
+    const std::vector<DataFolderCase> cases = {
         {"override wins", "/srv/games/fen", "/xdg", "/home/fen", "/srv/games/fen"},
         {"relative override kept as given", "saves", "/xdg", "/home/fen", "saves"},
         {"data home", std::nullopt, "/xdg/data", "/home/fen", "/xdg/data/fenhollow"},
@@ -50,7 +50,7 @@ TEST(DataFolder, OverrideThenDataHomeThenHome) {
         {"data home empty", std::nullopt, "", "/home/fen", "/home/fen/.local/share/fenhollow"},
         {"relative data home ignored", std::nullopt, "data", "/home/fen", "/home/fen/.local/share/fenhollow"},
     };
-    for (const FolderCase& c : cases) {
+    for (const DataFolderCase& c : cases) {
         SCOPED_TRACE(c.what);
         ScopedVariable dataHome("XDG_DATA_HOME", c.dataHome);
         ScopedVariable home("HOME", c.home);
