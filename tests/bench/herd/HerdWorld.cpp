@@ -91,7 +91,7 @@ void printFigures(const RunFigures& figures) {
     double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
     const Counters& c = figures.counts;
     std::printf(
-        "n=%zu median_ms=%.4f mean_ms=%.4f peak_kb=%ld enters=%ld leaves=%ld fight=%ld chase=%ld patrol=%ld "
+        "n=%zu median_ms=%.6f mean_ms=%.6f peak_kb=%ld enters=%ld leaves=%ld fight=%ld chase=%ld patrol=%ld "
         "repicks=%ld\n",
         figures.animals, median(times), mean, peakKilobytes(), c.enters, c.leaves, c.fight, c.chase, c.patrol,
         c.repicks);
