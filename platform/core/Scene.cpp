@@ -160,7 +160,7 @@ void Scene::destroyComponentNow(Component& component) {
 
 void Scene::registerComponent(Component& component) {
     const ComponentType* type = component.componentType();
-    Updating entry{&component, component.live, component.started};
+    Updating entry{&component, component.live, component.started, component.live && component.started};
     if (!type || type->updates) {
         component.updateSlot = static_cast<std::uint32_t>(updateList.size());
         updateList.push_back(entry);
@@ -184,14 +184,22 @@ void Scene::unregisterComponent(Component& component) {
 
 void Scene::setLive(Component& component, bool live) {
     component.live = live;
-    if (component.updateSlot < updateList.size()) updateList[component.updateSlot].live = live;
-    if (component.lateUpdateSlot < lateUpdateList.size()) lateUpdateList[component.lateUpdateSlot].live = live;
+    auto mirror = [&component](Updating& entry) {
+        entry.live = component.live;
+        entry.ready = component.live && component.started;
+    };
+    if (component.updateSlot < updateList.size()) mirror(updateList[component.updateSlot]);
+    if (component.lateUpdateSlot < lateUpdateList.size()) mirror(lateUpdateList[component.lateUpdateSlot]);
 }
 
 void Scene::markStarted(Component& component) {
     component.started = true;
-    if (component.updateSlot < updateList.size()) updateList[component.updateSlot].started = true;
-    if (component.lateUpdateSlot < lateUpdateList.size()) lateUpdateList[component.lateUpdateSlot].started = true;
+    auto mirror = [&component](Updating& entry) {
+        entry.started = true;
+        entry.ready = component.live;
+    };
+    if (component.updateSlot < updateList.size()) mirror(updateList[component.updateSlot]);
+    if (component.lateUpdateSlot < lateUpdateList.size()) mirror(lateUpdateList[component.lateUpdateSlot]);
 }
 
 void Scene::compact() {

@@ -52,11 +52,13 @@ public:
 
     // What the frame's update and lateUpdate loops read for a component, side by side in one array
     // so that passing over one that is not live costs no visit to it. The flags mirror the
-    // component's own; a removed component leaves a null, not live, entry until the end of the frame.
+    // component's own, and `ready` is both at once (what nearly every entry is, tested in one go); a
+    // removed component leaves a null, not live, entry until the end of the frame.
     struct Updating {
         Component* component = nullptr;
         bool live = false;
         bool started = false;
+        bool ready = false;
     };
     // The components with their own update() / lateUpdate(), in scene order.
     const std::vector<Updating>& updaters() const { return updateList; }

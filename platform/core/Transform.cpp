@@ -1,7 +1,6 @@
 #include "platform/core/Transform.h"
 
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
 
@@ -46,8 +45,12 @@ void Transform::placementChanged() {
     for (std::size_t i = 0; i < owner.childCount(); ++i) owner.child(i)->transform().placementChanged();
 }
 
+// The local matrix is put together column by column (the rotation's axes scaled, then the place)
+// rather than as a product of three 4x4 matrices: every moving object pays this once a frame.
 void Transform::refresh() const {
-    glm::mat4 local = glm::scale(glm::translate(glm::mat4(1.0f), localPos) * glm::mat4_cast(localRot), localScl);
+    glm::mat3 turn = glm::mat3_cast(localRot);
+    glm::mat4 local(glm::vec4(turn[0] * localScl.x, 0.0f), glm::vec4(turn[1] * localScl.y, 0.0f),
+                    glm::vec4(turn[2] * localScl.z, 0.0f), glm::vec4(localPos, 1.0f));
     if (const Transform* up = parent()) {
         const World& above = up->world();
         kept = {above.rotation * localRot, above.scale * localScl, above.matrix * local};

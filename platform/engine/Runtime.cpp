@@ -178,10 +178,12 @@ void Runtime::runUpdates() {
     const auto& ordered = scene->updaters();
     for (std::size_t i = 0, n = ordered.size(), ahead = aheadFor(n); i < n; ++i) {
         if (i + ahead < n) __builtin_prefetch(ordered[i + ahead].component);
-        if (!ordered[i].live) continue;
-        Component* c = ordered[i].component;
-        // Live since the start step (activated mid-frame): its start() comes first.
-        if (!ordered[i].started) {
+        // A copy: the calls may grow the list under it.
+        Scene::Updating entry = ordered[i];
+        Component* c = entry.component;
+        if (!entry.ready) {
+            if (!entry.live) continue;
+            // Live since the start step (activated mid-frame): its start() comes first.
             scene->markStarted(*c);
             callSafely(*c, "start", [c] { c->start(); });
             if (!c->isLive()) continue;
@@ -194,7 +196,7 @@ void Runtime::runLateUpdates() {
     const auto& ordered = scene->lateUpdaters();
     for (std::size_t i = 0, n = ordered.size(), ahead = aheadFor(n); i < n; ++i) {
         if (i + ahead < n) __builtin_prefetch(ordered[i + ahead].component);
-        if (!ordered[i].live || !ordered[i].started) continue;
+        if (!ordered[i].ready) continue;
         Component* c = ordered[i].component;
         callSafely(*c, "lateUpdate", [c] { c->lateUpdate(); });
     }

@@ -1,7 +1,6 @@
 #include "platform/physics/SpatialGrid.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace fen {
 
@@ -21,10 +20,12 @@ SpatialGrid::SpatialGrid(float cellSize) : inverseCell(1.0f / (cellSize > 0.0f ?
 std::int32_t SpatialGrid::cellOf(float coordinate) const {
     // Far-away or broken (NaN, infinite) coordinates land on the grid's edge instead of overflowing.
     constexpr float edge = 1073741824.0f;  // 2^30
-    float cell = std::floor(coordinate * inverseCell);
+    float cell = coordinate * inverseCell;
     if (!(cell > -edge)) return -(1 << 30);
     if (!(cell < edge)) return 1 << 30;
-    return static_cast<std::int32_t>(cell);
+    // Rounded down without a call into the maths library: the cut towards zero, one less below zero.
+    auto cut = static_cast<std::int32_t>(cell);
+    return static_cast<float>(cut) > cell ? cut - 1 : cut;
 }
 
 CellRange SpatialGrid::rangeOf(const Bounds& bounds) const {

@@ -46,6 +46,33 @@ TEST(Transform, WorldValuesGoThroughParents) {
     expectNear(child.transform().localEulerAngles(), {0, 270, 0});
 }
 
+// An object's own placement scales a point first, then turns it, then moves it, with any mix of
+// unequal scales and angles.
+TEST(Transform, LocalPlacementScalesThenTurnsThenMoves) {
+    struct Case {
+        glm::vec3 position;
+        glm::vec3 degrees;
+        glm::vec3 scale;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{3, -2, 7}, {0, 90, 0}, {2, 1, 1}},
+        {{-5, 1, 0.5f}, {30, 45, 60}, {0.5f, 3, 2}},
+        {{1, 2, 3}, {180, 0, 270}, {-1, 2, 0.25f}},
+    };
+    const glm::vec3 points[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1.5f, -2, 0.5f}};
+    for (const Case& c : cases) {
+        Scene scene(1, "Gameplay");
+        Transform& t = scene.createRoot("Rock").transform();
+        t.setLocalPosition(c.position);
+        t.setLocalEulerAngles(c.degrees);
+        t.setLocalScale(c.scale);
+        glm::quat turn = Transform::fromEuler(c.degrees);
+        for (glm::vec3 p : points) expectNear(t.transformPoint(p), c.position + turn * (c.scale * p));
+        expectNear(t.inverseTransformPoint(t.transformPoint(points[3])), points[3]);
+    }
+}
+
 TEST(Transform, ReparentingKeepsTheWorldPose) {
     Scene scene(1, "Gameplay");
     GameObject& a = scene.createRoot("A");

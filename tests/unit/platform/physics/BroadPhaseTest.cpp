@@ -128,6 +128,21 @@ TEST(SpatialGridTest, AMovedHandleIsOnceInEachCellItNowCoversAndInNoOther) {
     }
 }
 
+// Cells are rounded down on both sides of zero: a cell of 4 holds [0, 4), the one before it [-4, 0).
+TEST(SpatialGridTest, CoordinatesRoundDownToTheirCell) {
+    struct Case {
+        float coordinate;
+        std::int32_t cell;
+    };
+    const Case cases[] = {{0.0f, 0},    {3.99f, 0},  {4.0f, 1},      {-0.01f, -1},    {-4.0f, -1},
+                          {-4.01f, -2}, {-8.0f, -2}, {1000.5f, 250}, {-1000.5f, -251}};
+    SpatialGrid grid(4.0f);
+    for (const Case& c : cases) {
+        CellRange range = grid.rangeOf({{c.coordinate, 0, c.coordinate}, {c.coordinate, 0, c.coordinate}});
+        EXPECT_EQ(range, (CellRange{c.cell, c.cell, c.cell, c.cell})) << c.coordinate;
+    }
+}
+
 TEST(SpatialGridTest, BrokenOrFarCoordinatesStayOnTheGrid) {
     SpatialGrid grid(4.0f);
     float nan = std::numeric_limits<float>::quiet_NaN();
