@@ -3,11 +3,15 @@
 #include <ostream>
 
 #include "app/GroundAudit.h"
+#include "game/registry/GameTypes.h"
+#include "platform/scene/EngineTypes.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace fen {
 
 int SceneCheck::run(const std::filesystem::path& assetsFolder, std::ostream& out) {
+    registerEngineTypes();
+    registerGameTypes();
     SceneLoader loader(assetsFolder);
     auto errors = loader.checkAll();
     for (const auto& error : errors) out << error.format() << '\n';

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/session/SaveNotice.h"
+#include "game/registry/GameTypes.h"
 #include "game/state/PlayerSettings.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsCommitError.h"
@@ -10,6 +11,7 @@
 #include "platform/runtime/AssetFolder.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/EngineTypes.h"
 #include "platform/services/Services.h"
 #include "platform/ui/FocusNavigator.h"
 
@@ -19,6 +21,8 @@ std::filesystem::path GameSession::assetsFolder() { return AssetFolder::path(); 
 
 GameSession::GameSession(const Options& options)
     : store(PrefsStore::open(options.dataFolder, std::cerr)), loader(assetsFolder()) {
+    registerEngineTypes();
+    registerGameTypes();
     Log::setEcho(options.echoLog);
     Log::setRecording(options.recordLog);
     keepBackup(options.dataFolder);

@@ -50,6 +50,3 @@ void AIScript::reflect(Reflection<AIScript>& r) {
 }
 
 }  // namespace fen
-
-using fen::AIScript;
-FEN_REGISTER_COMPONENT(AIScript)

@@ -22,6 +22,3 @@ void AgainActiveScript::Active() {
 void AgainActiveScript::reflect(Reflection<AgainActiveScript>& r) { r.method("Active", &AgainActiveScript::Active); }
 
 }  // namespace fen
-
-using fen::AgainActiveScript;
-FEN_REGISTER_COMPONENT(AgainActiveScript)

@@ -17,6 +17,3 @@ void AnimationEnd::AnimEnd() {
 void AnimationEnd::reflect(Reflection<AnimationEnd>& r) { r.method("AnimEnd", &AnimationEnd::AnimEnd); }
 
 }  // namespace fen
-
-using fen::AnimationEnd;
-FEN_REGISTER_COMPONENT(AnimationEnd)

@@ -48,6 +48,3 @@ void AudioManager::reflect(Reflection<AudioManager>& r) {
 }
 
 }  // namespace fen
-
-using fen::AudioManager;
-FEN_REGISTER_COMPONENT(AudioManager)

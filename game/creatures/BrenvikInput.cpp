@@ -241,6 +241,3 @@ void BrenvikInput::reflect(Reflection<BrenvikInput>& r) {
 }
 
 }  // namespace fen
-
-using fen::BrenvikInput;
-FEN_REGISTER_COMPONENT(BrenvikInput)

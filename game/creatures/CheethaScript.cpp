@@ -5,6 +5,3 @@ namespace fen {
 void CheethaScript::reflect(Reflection<CheethaScript>&) {}
 
 }  // namespace fen
-
-using fen::CheethaScript;
-FEN_REGISTER_COMPONENT(CheethaScript)

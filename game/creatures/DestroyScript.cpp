@@ -14,6 +14,3 @@ void DestroyScript::start() { destroy(gameObject(), lifetime); }
 void DestroyScript::reflect(Reflection<DestroyScript>&) {}
 
 }  // namespace fen
-
-using fen::DestroyScript;
-FEN_REGISTER_COMPONENT(DestroyScript)

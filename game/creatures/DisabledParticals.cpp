@@ -17,6 +17,3 @@ void DisabledParticals::reflect(Reflection<DisabledParticals>& r) {
 }
 
 }  // namespace fen
-
-using fen::DisabledParticals;
-FEN_REGISTER_COMPONENT(DisabledParticals)

@@ -43,6 +43,3 @@ void EnabledSkillAgainScript::reflect(Reflection<EnabledSkillAgainScript>& r) {
 }
 
 }  // namespace fen
-
-using fen::EnabledSkillAgainScript;
-FEN_REGISTER_COMPONENT(EnabledSkillAgainScript)

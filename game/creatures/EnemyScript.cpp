@@ -348,6 +348,3 @@ void EnemyScript::reflect(Reflection<EnemyScript>& r) {
 }
 
 }  // namespace fen
-
-using fen::EnemyScript;
-FEN_REGISTER_COMPONENT(EnemyScript)

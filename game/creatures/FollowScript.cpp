@@ -74,6 +74,3 @@ void FollowScript::reflect(Reflection<FollowScript>& r) {
 }
 
 }  // namespace fen
-
-using fen::FollowScript;
-FEN_REGISTER_COMPONENT(FollowScript)

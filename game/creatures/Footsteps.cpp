@@ -58,6 +58,3 @@ void Footsteps::reflect(Reflection<Footsteps>& r) {
 }
 
 }  // namespace fen
-
-using fen::Footsteps;
-FEN_REGISTER_COMPONENT(Footsteps)

@@ -52,6 +52,3 @@ void InputRow::reflect(Reflection<InputRow>& r) {
 }
 
 }  // namespace fen
-
-using fen::InputRow;
-FEN_REGISTER_COMPONENT(InputRow)

@@ -58,6 +58,3 @@ void PlayKeyboard::reflect(Reflection<PlayKeyboard>& r) {
 }
 
 }  // namespace fen
-
-using fen::PlayKeyboard;
-FEN_REGISTER_COMPONENT(PlayKeyboard)

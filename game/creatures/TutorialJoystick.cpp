@@ -29,6 +29,3 @@ void TutorialJoystick::awake() {
 void TutorialJoystick::reflect(Reflection<TutorialJoystick>&) {}
 
 }  // namespace fen
-
-using fen::TutorialJoystick;
-FEN_REGISTER_COMPONENT(TutorialJoystick)

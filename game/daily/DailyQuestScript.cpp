@@ -344,6 +344,3 @@ void DailyQuestScript::reflect(Reflection<DailyQuestScript>& r) {
 }
 
 }  // namespace fen
-
-using fen::DailyQuestScript;
-FEN_REGISTER_COMPONENT(DailyQuestScript)

@@ -211,6 +211,3 @@ void RealTimeScript::reflect(Reflection<RealTimeScript>& r) {
 }
 
 }  // namespace fen
-
-using fen::RealTimeScript;
-FEN_REGISTER_COMPONENT(RealTimeScript)

@@ -49,6 +49,3 @@ void CameraMove::reflect(Reflection<CameraMove>& r) {
 }
 
 }  // namespace fen
-
-using fen::CameraMove;
-FEN_REGISTER_COMPONENT(CameraMove)

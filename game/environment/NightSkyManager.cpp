@@ -31,6 +31,3 @@ void NightSkyManager::reflect(Reflection<NightSkyManager>& r) {
 }
 
 }  // namespace fen
-
-using fen::NightSkyManager;
-FEN_REGISTER_COMPONENT(NightSkyManager)

@@ -93,6 +93,3 @@ void PhotoMode::reflect(Reflection<PhotoMode>& r) {
 }
 
 }  // namespace fen
-
-using fen::PhotoMode;
-FEN_REGISTER_COMPONENT(PhotoMode)

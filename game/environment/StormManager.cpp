@@ -64,6 +64,3 @@ void StormManager::reflect(Reflection<StormManager>& r) {
 }
 
 }  // namespace fen
-
-using fen::StormManager;
-FEN_REGISTER_COMPONENT(StormManager)

@@ -97,6 +97,3 @@ void Terrain::reflect(Reflection<Terrain>& r) {
 }
 
 }  // namespace fen
-
-using fen::Terrain;
-FEN_REGISTER_COMPONENT(Terrain)

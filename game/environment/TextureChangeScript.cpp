@@ -23,6 +23,3 @@ void TextureChangeScript::onEnable() {
 void TextureChangeScript::reflect(Reflection<TextureChangeScript>& r) { r.field("mat", &TextureChangeScript::mat); }
 
 }  // namespace fen
-
-using fen::TextureChangeScript;
-FEN_REGISTER_COMPONENT(TextureChangeScript)

@@ -17,6 +17,3 @@ void textureoffset::reflect(Reflection<textureoffset>& r) {
 }
 
 }  // namespace fen
-
-using fen::textureoffset;
-FEN_REGISTER_COMPONENT(textureoffset)

@@ -539,6 +539,3 @@ void GameplayHandlerScript::reflect(Reflection<GameplayHandlerScript>& r) {
 }
 
 }  // namespace fen
-
-using fen::GameplayHandlerScript;
-FEN_REGISTER_COMPONENT(GameplayHandlerScript)

@@ -64,6 +64,3 @@ void LevelHandler::reflect(Reflection<LevelHandler>& r) {
 }
 
 }  // namespace fen
-
-using fen::LevelHandler;
-FEN_REGISTER_COMPONENT(LevelHandler)

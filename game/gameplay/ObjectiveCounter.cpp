@@ -53,6 +53,3 @@ void ObjectiveCounter::reflect(Reflection<ObjectiveCounter>& r) {
 }
 
 }  // namespace fen
-
-using fen::ObjectiveCounter;
-FEN_REGISTER_COMPONENT(ObjectiveCounter)

@@ -259,6 +259,3 @@ void PlayerHandlerScript::reflect(Reflection<PlayerHandlerScript>& r) {
 }
 
 }  // namespace fen
-
-using fen::PlayerHandlerScript;
-FEN_REGISTER_COMPONENT(PlayerHandlerScript)

@@ -35,6 +35,3 @@ void UpgradeScript::reflect(Reflection<UpgradeScript>& r) {
 }
 
 }  // namespace fen
-
-using fen::UpgradeScript;
-FEN_REGISTER_COMPONENT(UpgradeScript)

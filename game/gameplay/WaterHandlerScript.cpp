@@ -7,6 +7,3 @@ void WaterHandlerScript::lateUpdate() { Water.raise(); }
 void WaterHandlerScript::reflect(Reflection<WaterHandlerScript>&) {}
 
 }  // namespace fen
-
-using fen::WaterHandlerScript;
-FEN_REGISTER_COMPONENT(WaterHandlerScript)

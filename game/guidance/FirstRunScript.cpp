@@ -23,6 +23,3 @@ void FirstRunScript::reflect(Reflection<FirstRunScript>& r) {
 }
 
 }  // namespace fen
-
-using fen::FirstRunScript;
-FEN_REGISTER_COMPONENT(FirstRunScript)

@@ -57,6 +57,3 @@ void LevelSelectionScript::reflect(Reflection<LevelSelectionScript>& r) {
 }
 
 }  // namespace fen
-
-using fen::LevelSelectionScript;
-FEN_REGISTER_COMPONENT(LevelSelectionScript)

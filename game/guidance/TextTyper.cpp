@@ -62,6 +62,3 @@ void TextTyper::reflect(Reflection<TextTyper>& r) {
 }
 
 }  // namespace fen
-
-using fen::TextTyper;
-FEN_REGISTER_COMPONENT(TextTyper)

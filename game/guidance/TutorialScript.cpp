@@ -54,6 +54,3 @@ void TutorialScript::reflect(Reflection<TutorialScript>& r) {
 }
 
 }  // namespace fen
-
-using fen::TutorialScript;
-FEN_REGISTER_COMPONENT(TutorialScript)

@@ -14,6 +14,3 @@ void BalanceText::onEnable() {
 void BalanceText::reflect(Reflection<BalanceText>& r) { r.field("key", &BalanceText::key); }
 
 }  // namespace fen
-
-using fen::BalanceText;
-FEN_REGISTER_COMPONENT(BalanceText)

@@ -347,6 +347,3 @@ void CarSelectionScript::reflect(Reflection<CarSelectionScript>& r) {
 }
 
 }  // namespace fen
-
-using fen::CarSelectionScript;
-FEN_REGISTER_COMPONENT(CarSelectionScript)

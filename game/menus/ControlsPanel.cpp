@@ -121,6 +121,3 @@ void ControlsPanel::reflect(Reflection<ControlsPanel>& r) {
 }
 
 }  // namespace fen
-
-using fen::ControlsPanel;
-FEN_REGISTER_COMPONENT(ControlsPanel)

@@ -74,6 +74,3 @@ void EnterNameAndFlagScript::reflect(Reflection<EnterNameAndFlagScript>& r) {
 }
 
 }  // namespace fen
-
-using fen::EnterNameAndFlagScript;
-FEN_REGISTER_COMPONENT(EnterNameAndFlagScript)

@@ -9,6 +9,3 @@ void FloatingNotice::start() { destroy(gameObject(), lifetime); }
 void FloatingNotice::reflect(Reflection<FloatingNotice>& r) { r.field("lifetime", &FloatingNotice::lifetime); }
 
 }  // namespace fen
-
-using fen::FloatingNotice;
-FEN_REGISTER_COMPONENT(FloatingNotice)

@@ -14,6 +14,3 @@ void LockCover::setBlocked(bool blocked) {
 void LockCover::reflect(Reflection<LockCover>& r) { r.field("Blocks", &LockCover::Blocks); }
 
 }  // namespace fen
-
-using fen::LockCover;
-FEN_REGISTER_COMPONENT(LockCover)

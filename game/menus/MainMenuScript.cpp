@@ -368,6 +368,3 @@ void MainMenuScript::reflect(Reflection<MainMenuScript>& r) {
 }
 
 }  // namespace fen
-
-using fen::MainMenuScript;
-FEN_REGISTER_COMPONENT(MainMenuScript)

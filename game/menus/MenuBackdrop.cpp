@@ -157,6 +157,3 @@ void MenuBackdrop::reflect(Reflection<MenuBackdrop>& r) {
 }
 
 }  // namespace fen
-
-using fen::MenuBackdrop;
-FEN_REGISTER_COMPONENT(MenuBackdrop)

@@ -31,6 +31,3 @@ void OptionsPanel::reflect(Reflection<OptionsPanel>& r) {
 }
 
 }  // namespace fen
-
-using fen::OptionsPanel;
-FEN_REGISTER_COMPONENT(OptionsPanel)

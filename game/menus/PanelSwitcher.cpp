@@ -15,6 +15,3 @@ void PanelSwitcher::reflect(Reflection<PanelSwitcher>& r) {
 }
 
 }  // namespace fen
-
-using fen::PanelSwitcher;
-FEN_REGISTER_COMPONENT(PanelSwitcher)

@@ -16,6 +16,3 @@ void TimedEvent::reflect(Reflection<TimedEvent>& r) {
 }
 
 }  // namespace fen
-
-using fen::TimedEvent;
-FEN_REGISTER_COMPONENT(TimedEvent)

@@ -29,6 +29,3 @@ void MinimapController::reflect(Reflection<MinimapController>& r) {
 }
 
 }  // namespace fen
-
-using fen::MinimapController;
-FEN_REGISTER_COMPONENT(MinimapController)

@@ -15,6 +15,3 @@ void MinimapMarker::reflect(Reflection<MinimapMarker>& r) {
 }
 
 }  // namespace fen
-
-using fen::MinimapMarker;
-FEN_REGISTER_COMPONENT(MinimapMarker)

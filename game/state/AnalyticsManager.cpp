@@ -21,6 +21,3 @@ void AnalyticsManager::start() {
 void AnalyticsManager::reflect(Reflection<AnalyticsManager>&) {}
 
 }  // namespace fen
-
-using fen::AnalyticsManager;
-FEN_REGISTER_COMPONENT(AnalyticsManager)

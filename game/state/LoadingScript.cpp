@@ -73,6 +73,3 @@ void LoadingScript::reflect(Reflection<LoadingScript>& r) {
 }
 
 }  // namespace fen
-
-using fen::LoadingScript;
-FEN_REGISTER_COMPONENT(LoadingScript)

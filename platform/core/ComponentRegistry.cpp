@@ -47,19 +47,16 @@ void ComponentRegistry::insert(std::unique_ptr<ComponentType> type) {
 }
 
 const ComponentType* ComponentRegistry::find(std::string_view name) {
-    registerEngineTypes();
     auto it = tables().byName.find(name);
     return it != tables().byName.end() ? it->second.get() : nullptr;
 }
 
 const ComponentType* ComponentRegistry::find(std::type_index type) {
-    registerEngineTypes();
     auto it = tables().byType.find(type);
     return it != tables().byType.end() ? it->second : nullptr;
 }
 
 std::vector<const ComponentType*> ComponentRegistry::all() {
-    registerEngineTypes();
     std::vector<const ComponentType*> types;
     for (const auto& [name, type] : tables().byName) types.push_back(type.get());
     return types;

@@ -1,7 +1,7 @@
 #pragma once
 // ComponentRegistry: every component class, by name, with its reflected fields and operations.
-// Game components register themselves with FEN_REGISTER_COMPONENT in their .cpp; engine types are
-// registered by registerEngineTypes().
+// Types are added explicitly at start: registerEngineTypes() for the engine's, registerGameTypes()
+// for the game's; the lookups find only what was added.
 
 #include <functional>
 #include <memory>
@@ -64,13 +64,4 @@ private:
     static void insert(std::unique_ptr<ComponentType> type);
 };
 
-// Registers every engine component type once (idempotent). Defined by the scene loader's folder,
-// above the subsystems whose types it names.
-void registerEngineTypes();
-
 }  // namespace fen
-
-#define FEN_REGISTER_COMPONENT(T)                                                                \
-    namespace {                                                                                  \
-    [[maybe_unused]] const bool fenRegistered##T = (::fen::ComponentRegistry::add<T>(#T), true); \
-    }

@@ -1,3 +1,5 @@
+#include "platform/scene/EngineTypes.h"
+
 #include "platform/anim/AnimationEvent.h"
 #include "platform/anim/Animator.h"
 #include "platform/animal/AnimalController.h"

@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "game/registry/GameTypes.h"
 #include "platform/core/Scene.h"
 #include "platform/runtime/ScratchFolder.h"
+#include "platform/scene/EngineTypes.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace {
@@ -43,6 +45,13 @@ void write(const fs::path& file, std::string_view text) {
 }
 
 }  // namespace
+
+// The types are registered once, before the first input, as the game does at start.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fen::registerEngineTypes();
+    fen::registerGameTypes();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const FuzzAssets assets;

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Material.h"
 #include "platform/engine/Runtime.h"
 #include "platform/graphics/Camera.h"
@@ -22,6 +21,7 @@
 #include "platform/render/WindowPresenter.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/EngineTypes.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/EngineTypes.h"
 
 namespace fen::herd {
 
@@ -95,6 +96,7 @@ void buildHerd(Scene& scene, const std::vector<AnimalRow>& rows) {
 }  // namespace
 
 RunFigures runOnEngine(const std::vector<AnimalRow>& rows) {
+    registerEngineTypes();
     ComponentRegistry::add<HerdAnimal>("HerdAnimal");
     Log::setEcho(false);
     Time::reset();

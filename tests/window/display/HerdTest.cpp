@@ -10,7 +10,6 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "platform/anim/ModelFile.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Material.h"
 #include "platform/engine/Runtime.h"
 #include "platform/graphics/Camera.h"
@@ -21,6 +20,7 @@
 #include "platform/runtime/AssetFolder.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/EngineTypes.h"
 
 namespace fen::test {
 

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Material.h"
 #include "platform/engine/Runtime.h"
 #include "platform/graphics/RenderSettings.h"
@@ -20,6 +19,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/ScratchFolder.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/EngineTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

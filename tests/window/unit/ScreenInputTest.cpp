@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/input/sdl/ScreenInput.h"
+#include "platform/scene/EngineTypes.h"
 #include "platform/ui/Button.h"
 
 namespace fen::test {
@@ -36,6 +37,7 @@ protected:
     std::unique_ptr<AudioClip> click;
 
     void SetUp() override {
+        registerEngineTypes();
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         runtime = std::make_unique<Runtime>([this](Scene& scene) {
             object = &scene.createRoot("Button");

@@ -8,8 +8,3 @@ const std::vector<std::string>& enumNames(ProbeKind) {
 }
 
 }  // namespace fen::test
-
-using fen::test::ConsoleProbe;
-using fen::test::ConsoleStatic;
-FEN_REGISTER_COMPONENT(ConsoleProbe)
-FEN_REGISTER_COMPONENT(ConsoleStatic)

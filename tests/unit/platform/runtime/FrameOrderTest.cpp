@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -61,6 +63,15 @@ class FrameOrderTest : public RuntimeFixture {
 protected:
     PhysicsWorld physics;
 
+    // The journals are this file's own components, registered once for the whole run.
+    static void SetUpTestSuite() {
+        static std::once_flag once;
+        std::call_once(once, [] {
+            ComponentRegistry::add<PhaseJournal>("PhaseJournal");
+            ComponentRegistry::add<DoomedJournal>("DoomedJournal");
+        });
+    }
+
     void SetUp() override {
         RuntimeFixture::SetUp();
         PhaseJournal::journal.clear();
@@ -104,8 +115,3 @@ TEST_F(FrameOrderTest, EveryPhaseRunsInTheDesignedOrder) {
 
 }  // namespace
 }  // namespace fen::test
-
-using fen::test::DoomedJournal;
-using fen::test::PhaseJournal;
-FEN_REGISTER_COMPONENT(PhaseJournal)
-FEN_REGISTER_COMPONENT(DoomedJournal)
