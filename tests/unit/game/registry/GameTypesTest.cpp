@@ -20,25 +20,25 @@ using nlohmann::json;
 // Component type name -> the first shipped file that names it.
 using NamedTypes = std::map<std::string, std::string>;
 
-void note(NamedTypes& named, const std::string& type, const std::string& file) { named.emplace(type, file); }
+void noteType(NamedTypes& named, const std::string& type, const std::string& file) { named.emplace(type, file); }
 
 // The types a file names: its components' "type", its click bindings' "component" and the ":Type"
 // of its prefab overrides' keys.
-void collect(const json& j, const std::string& file, NamedTypes& named) {
+void collectTypes(const json& j, const std::string& file, NamedTypes& named) {
     if (j.is_array()) {
-        for (const auto& item : j) collect(item, file, named);
+        for (const auto& item : j) collectTypes(item, file, named);
         return;
     }
     if (!j.is_object()) return;
     if (j.contains("components") && j["components"].is_array())
         for (const auto& component : j["components"])
-            if (component.is_object() && component.contains("type")) note(named, component["type"], file);
+            if (component.is_object() && component.contains("type")) noteType(named, component["type"], file);
     if (j.contains("component") && j["component"].is_string() && j.contains("method"))
-        note(named, j["component"], file);
+        noteType(named, j["component"], file);
     if (j.contains("overrides") && j["overrides"].is_object())
         for (const auto& [key, fields] : j["overrides"].items())
-            if (auto colon = key.rfind(':'); colon != std::string::npos) note(named, key.substr(colon + 1), file);
-    for (const auto& [key, value] : j.items()) collect(value, file, named);
+            if (auto colon = key.rfind(':'); colon != std::string::npos) noteType(named, key.substr(colon + 1), file);
+    for (const auto& [key, value] : j.items()) collectTypes(value, file, named);
 }
 
 NamedTypes typesNamedByShippedFiles() {
@@ -47,8 +47,8 @@ NamedTypes typesNamedByShippedFiles() {
     for (const char* kind : {"scenes", "prefabs"})
         for (const auto& entry : fs::directory_iterator(assets / kind))
             if (entry.path().extension() == ".json")
-                collect(json::parse(std::ifstream(entry.path())),
-                        std::string(kind) + "/" + entry.path().filename().string(), named);
+                collectTypes(json::parse(std::ifstream(entry.path())),
+                             std::string(kind) + "/" + entry.path().filename().string(), named);
     return named;
 }
 

@@ -14,7 +14,7 @@ namespace fen::test {
 
 namespace {
 
-const char* const animals[] = {"wolf", "cub", "rabbit", "fox", "deer", "ibex", "sheep", "bear", "moose", "pig"};
+const char* const shippedModels[] = {"wolf", "cub", "rabbit", "fox", "deer", "ibex", "sheep", "bear", "moose", "pig"};
 
 std::filesystem::path modelFile(const std::string& name) {
     return std::filesystem::path(FENHOLLOW_ASSETS_DIR) / "models" / (name + ".glb");
@@ -29,7 +29,8 @@ SkinnedModel loadAnimal(const std::string& name) {
 
 TEST(AnimalModelTest, EveryAnimalHasJointedLegsNeckHeadJawAndTailAndStandsOnTheGround) {
     auto shipped = shippedAnimalNames();
-    for (const char* name : animals) EXPECT_NE(std::find(shipped.begin(), shipped.end(), name), shipped.end()) << name;
+    for (const char* name : shippedModels)
+        EXPECT_NE(std::find(shipped.begin(), shipped.end(), name), shipped.end()) << name;
     for (const std::string& name : shipped) {
         SkinnedModel m = loadAnimal(name);
         const Skeleton& s = m.skeleton;
@@ -52,8 +53,8 @@ TEST(AnimalModelTest, EveryAnimalHasJointedLegsNeckHeadJawAndTailAndStandsOnTheG
 }
 
 TEST(AnimalModelTest, SpeciesDifferInBuildOrColour) {
-    for (const char* a : animals)
-        for (const char* b : animals) {
+    for (const char* a : shippedModels)
+        for (const char* b : shippedModels) {
             if (a == b) continue;
             SkinnedModel ma = loadAnimal(a), mb = loadAnimal(b);
             EXPECT_TRUE(ma.bounds() != mb.bounds() || ma.defaultColor != mb.defaultColor) << a << " " << b;
@@ -63,7 +64,7 @@ TEST(AnimalModelTest, SpeciesDifferInBuildOrColour) {
 TEST(AnimalModelTest, FacesPointOutwardsAfterTheMirrorIntoTheGamesFrame) {
     // The file is right-handed and the game left-handed; turned around wrongly, every face would be
     // culled from the outside.
-    for (const char* name : animals) {
+    for (const char* name : shippedModels) {
         SkinnedModel m = loadAnimal(name);
         std::size_t agreeing = 0, triangles = m.indices.size() / 3;
         for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
