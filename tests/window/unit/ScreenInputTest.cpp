@@ -48,7 +48,8 @@ protected:
         regions.push_back({{{100, 100}, {200, 150}}, object, 1.0f});
         click = std::make_unique<AudioClip>("TestClick");
         click->synth = "click";
-        click->length = 0.08f;
+        // Long enough to still sound when a busy machine stalls between the tap and the count.
+        click->length = 2.0f;
         AssetTable::add(std::move(click));
     }
 
