@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/render/ColourTexture.h"
+
 namespace fen {
 
 namespace {
@@ -80,14 +82,8 @@ void FrameTarget::bind(glm::ivec2 size) {
         release();
         pixels = size;
         glGenFramebuffers(1, &fbo);
-        glGenTextures(1, &color);
+        color = makeColourTexture(size, GL_LINEAR);
         glGenRenderbuffers(1, &depth);
-        glBindTexture(GL_TEXTURE_2D, color);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glBindRenderbuffer(GL_RENDERBUFFER, depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
