@@ -6,11 +6,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "platform/render/FontAtlas.h"
 #include "platform/render/Window.h"
 #include "platform/runtime/ScratchFolder.h"
+#include "tests/unit/platform/runtime/EnvironmentOverride.h"
 
 namespace fen::test {
 
@@ -46,22 +45,14 @@ class FontAtlasTest : public ::testing::Test {
 protected:
     std::unique_ptr<Window> window;
     std::unique_ptr<ScratchFolder> cache;
-    std::optional<std::string> cacheBefore;
+    std::unique_ptr<EnvironmentOverride> cacheHome;
 
     void SetUp() override {
         if (!Window::displayAvailable()) GTEST_SKIP() << "no display (run under xvfb-run)";
         window = std::make_unique<Window>(Window::Options{320, 200, false, "glyphs"});
         if (window->isEs()) GTEST_SKIP() << "GLES reads no textures back";
         cache = std::make_unique<ScratchFolder>();
-        if (const char* value = std::getenv("XDG_CACHE_HOME")) cacheBefore = value;
-        setenv("XDG_CACHE_HOME", cache->path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (!cache) return;
-        if (cacheBefore)
-            setenv("XDG_CACHE_HOME", cacheBefore->c_str(), 1);
-        else
-            unsetenv("XDG_CACHE_HOME");
+        cacheHome = std::make_unique<EnvironmentOverride>("XDG_CACHE_HOME", cache->path().string());
     }
 
     // Each character of `text` at each size, as the atlas places it.

@@ -6,17 +6,16 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/render/IconLibrary.h"
 #include "platform/render/Window.h"
 #include "platform/runtime/ScratchFolder.h"
+#include "tests/unit/platform/runtime/EnvironmentOverride.h"
 
 namespace fen::test {
 
@@ -56,7 +55,7 @@ class IconLibraryTest : public ::testing::Test {
 protected:
     std::unique_ptr<Window> window;
     std::unique_ptr<ScratchFolder> scratch;
-    std::optional<std::string> cacheBefore;
+    std::unique_ptr<EnvironmentOverride> cacheHome;
 
     void SetUp() override {
         if (!Window::displayAvailable()) GTEST_SKIP() << "no display (run under xvfb-run)";
@@ -64,15 +63,7 @@ protected:
         if (window->isEs()) GTEST_SKIP() << "GLES reads no textures back";
         scratch = std::make_unique<ScratchFolder>();
         std::filesystem::create_directories(scratch->path() / "ui");
-        if (const char* value = std::getenv("XDG_CACHE_HOME")) cacheBefore = value;
-        setenv("XDG_CACHE_HOME", (scratch->path() / "cache").c_str(), 1);
-    }
-    void TearDown() override {
-        if (!scratch) return;
-        if (cacheBefore)
-            setenv("XDG_CACHE_HOME", cacheBefore->c_str(), 1);
-        else
-            unsetenv("XDG_CACHE_HOME");
+        cacheHome = std::make_unique<EnvironmentOverride>("XDG_CACHE_HOME", (scratch->path() / "cache").string());
     }
 };
 

@@ -2,16 +2,15 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/CacheFile.h"
 #include "platform/runtime/ScratchFolder.h"
+#include "tests/unit/platform/runtime/EnvironmentOverride.h"
 
 namespace fen::test {
 
@@ -21,18 +20,7 @@ namespace {
 class CacheFileTest : public ::testing::Test {
 protected:
     ScratchFolder scratch;
-    std::optional<std::string> before;
-
-    void SetUp() override {
-        if (const char* value = std::getenv("XDG_CACHE_HOME")) before = value;
-        setenv("XDG_CACHE_HOME", scratch.path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (before)
-            setenv("XDG_CACHE_HOME", before->c_str(), 1);
-        else
-            unsetenv("XDG_CACHE_HOME");
-    }
+    EnvironmentOverride cacheHome{"XDG_CACHE_HOME", scratch.path().string()};
 
     std::filesystem::path fileOf(const char* name) const { return scratch.path() / "fenhollow" / name; }
     std::vector<char> bytesOf(const char* name) const {
@@ -130,10 +118,7 @@ TEST_F(CacheFileTest, AnUnwritableFolderStoresNothingAndLeavesNoPartialFile) {
 }
 
 TEST(CacheFolder, FollowsTheXdgRulesAndOtherwiseHome) {
-    std::optional<std::string> cache, home;
-    if (const char* v = std::getenv("XDG_CACHE_HOME")) cache = v;
-    if (const char* v = std::getenv("HOME")) home = v;
-    setenv("HOME", "/home/luna", 1);
+    EnvironmentOverride cacheHome("XDG_CACHE_HOME", ""), home("HOME", "/home/luna");
     struct Case {
         const char* xdg;
         const char* expected;
@@ -141,17 +126,9 @@ TEST(CacheFolder, FollowsTheXdgRulesAndOtherwiseHome) {
     for (const Case& c :
          {Case{"/var/cache/u", "/var/cache/u/fenhollow"}, Case{"relative/cache", "/home/luna/.cache/fenhollow"},
           Case{"", "/home/luna/.cache/fenhollow"}}) {
-        setenv("XDG_CACHE_HOME", c.xdg, 1);
+        cacheHome.set(c.xdg);
         EXPECT_EQ(CacheFile::folder(), std::filesystem::path(c.expected)) << c.xdg;
     }
-    if (cache)
-        setenv("XDG_CACHE_HOME", cache->c_str(), 1);
-    else
-        unsetenv("XDG_CACHE_HOME");
-    if (home)
-        setenv("HOME", home->c_str(), 1);
-    else
-        unsetenv("HOME");
 }
 
 }  // namespace
