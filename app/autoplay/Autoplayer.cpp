@@ -53,7 +53,7 @@ glm::vec3 flat(glm::vec3 v) {
 }  // namespace
 
 void Autoplayer::step() {
-    GameplayHandlerScript* game = GameplayHandlerScript::instance;
+    GameplayHandlerScript* game = GameplayHandlerScript::instance();
     Scene* scene = game ? game->gameObject().scene() : nullptr;
     if (!scene) return;
     // A reloaded scene has a new controller, and new buttons to find.

@@ -41,14 +41,14 @@ std::string levelText(const char* prefix, int level) { return prefix + formatNum
 
 }  // namespace
 
+GameplayHandlerScript* GameplayHandlerScript::instance() { return dynamic_cast<GameplayHandlerScript*>(current); }
+
 void GameplayHandlerScript::awake() {
-    instance = this;
     PlayState::current = this;
     LevelSetup::settleStoredLevel(*this);
 }
 
 void GameplayHandlerScript::onDestroy() {
-    if (instance == this) instance = nullptr;
     if (PlayState::current == this) PlayState::current = nullptr;
 }
 

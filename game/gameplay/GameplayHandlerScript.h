@@ -8,8 +8,8 @@
 //
 // Timing: every later step is an operation scheduled by name in scaled time, so a pause (time scale
 // 0) holds the chain, the damage flash and the failure; a scene load drops them. Other components
-// reach the controller through `instance`, set when it wakes; the creatures reach it as the level's
-// PlayState.
+// reach the controller through `instance()`, the level's PlayState while it is awake; the creatures
+// reach it only as that PlayState.
 
 #include <string>
 #include <vector>
@@ -29,7 +29,8 @@ class BrenvikInput;
 
 class GameplayHandlerScript : public Component, public PlayState {
 public:
-    static inline GameplayHandlerScript* instance = nullptr;
+    // The level's controller: the current play state, when this controller provides it.
+    static GameplayHandlerScript* instance();
     // `Move` and `isgamecomplete` are the play state's; a level start does not clear `Move`.
 
     // Developer switch: store testLevel and testMode when the controller wakes, before anything reads them.

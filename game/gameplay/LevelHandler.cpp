@@ -12,7 +12,7 @@ const std::vector<std::string>& enumNames(PlayerType) {
 }
 
 void LevelHandler::SetPlayer() {
-    GameplayHandlerScript* game = GameplayHandlerScript::instance;
+    GameplayHandlerScript* game = GameplayHandlerScript::instance();
     if (!game) return;
     Ref<GameObject> chosen;
     Ref<GameObject> other;
@@ -36,7 +36,7 @@ void LevelHandler::SetPlayer() {
 }
 
 void LevelHandler::Set_Objective_Age_And_Introduction() {
-    GameplayHandlerScript* game = GameplayHandlerScript::instance;
+    GameplayHandlerScript* game = GameplayHandlerScript::instance();
     if (!game) return;
     game->links.setText(game->AgeText, age_Text, "AgeText");
     game->links.setText(game->ObjectiveText, objective_Text, "ObjectiveText");

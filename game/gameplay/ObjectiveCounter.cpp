@@ -30,7 +30,7 @@ void ObjectiveCounter::update() {
 }
 
 bool ObjectiveCounter::decide() {
-    const GameplayHandlerScript* game = GameplayHandlerScript::instance;
+    const GameplayHandlerScript* game = GameplayHandlerScript::instance();
     const GameObject* level = game ? game->activeLevel.get() : nullptr;
     if (!level) return false;
     decided = true;

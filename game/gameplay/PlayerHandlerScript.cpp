@@ -224,8 +224,8 @@ void PlayerHandlerScript::ChildOn() {
 void PlayerHandlerScript::BlackImgFalse() { links.show(BlackImg, false, "BlackImg"); }
 
 GameplayHandlerScript* PlayerHandlerScript::game() {
-    if (!GameplayHandlerScript::instance) links.report("a gameplay controller");
-    return GameplayHandlerScript::instance;
+    if (!GameplayHandlerScript::instance()) links.report("a gameplay controller");
+    return GameplayHandlerScript::instance();
 }
 
 GameObject* PlayerHandlerScript::levelChild(std::size_t index) {

@@ -19,7 +19,7 @@ namespace {
 class Grazer : public Component {
 public:
     void Step() {
-        GameplayHandlerScript* game = GameplayHandlerScript::instance;
+        GameplayHandlerScript* game = GameplayHandlerScript::instance();
         GameObject* player = game ? game->Player.get() : nullptr;
         if (!player) return;
         float d = glm::distance(transform().position(), player->transform().position());

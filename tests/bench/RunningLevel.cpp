@@ -14,7 +14,7 @@ RunningLevel::RunningLevel(int level) : session({folder.path(), false, false}) {
     session.runtime().loadScene(Runtime::gameplayScene);
     session.frame(step);
     session.frame(step);
-    controller = GameplayHandlerScript::instance;
+    controller = GameplayHandlerScript::instance();
     if (!controller) throw std::runtime_error("the gameplay scene has no controller");
     controller->ObjectiveOkBtnClicked();
 }

@@ -30,8 +30,8 @@ protected:
         host.runtime().loadScene(Runtime::gameplayScene);
         host.frame(radarStep);
         host.frame(radarStep);
-        ASSERT_NE(GameplayHandlerScript::instance, nullptr);
-        GameplayHandlerScript::instance->ObjectiveOkBtnClicked();
+        ASSERT_NE(GameplayHandlerScript::instance(), nullptr);
+        GameplayHandlerScript::instance()->ObjectiveOkBtnClicked();
         host.frame(radarStep);
     }
 

@@ -195,7 +195,7 @@ TEST_F(EnemyScriptTest, ThePlayersDistanceDecidesBetweenRestPatrolChaseAndFight)
             player = &s.createRoot("Player");
             game.Player = player;
         });
-        GameplayHandlerScript::instance->isGameStart = true;
+        GameplayHandlerScript::instance()->isGameStart = true;
         player->transform().setPosition(animal->transform().position() + glm::vec3(0.0f, 0.0f, c.distance));
         animal->setActive(true);
         enemy->UpdateMovement();

@@ -27,7 +27,6 @@ protected:
     void SetUp() override {
         StoreFixture::SetUp();
         Input::reset();
-        GameplayHandlerScript::instance = &game;
         PlayState::current = &game;
         loadBuilt([this](Scene& s) {
             GameObject& hud = s.createRoot("Hud");
@@ -58,7 +57,6 @@ protected:
     }
     void TearDown() override {
         StoreFixture::TearDown();
-        GameplayHandlerScript::instance = nullptr;
         PlayState::current = nullptr;
         Input::reset();
     }

@@ -31,12 +31,10 @@ protected:
         Input::reset();
         OnScreenJoystick::IsDis = false;
         OnScreenJoystick::DoubleDis = false;
-        GameplayHandlerScript::instance = &game;
         PlayState::current = &game;
     }
     void TearDown() override {
         StoreFixture::TearDown();
-        GameplayHandlerScript::instance = nullptr;
         PlayState::current = nullptr;
         Input::reset();
     }
